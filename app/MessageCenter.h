@@ -1,0 +1,48 @@
+#pragma once
+// The game's publish/subscribe channel. Delivery is synchronous, on the main
+// thread, inside the sender's call, in registration order, with a new
+// Message for every handler.
+//
+// Changes during a send: a handler registered under the name being sent is
+// called in the same send, after the existing ones; a handler removed before
+// its turn is not called; every handler still registered when its turn
+// comes is called exactly once, whatever was removed before it. When the
+// last handler of a name is removed the send ends. Handlers whose target
+// object has been destroyed are never called.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/Message.h"
+#include "app/MessageName.h"
+#include "engine/core/Delegate.h"
+
+class MessageCenter {
+ public:
+  // A handler: bound to one target object and one method. Equal when bound
+  // to the same object and method.
+  using messageDelHandle = bw::Delegate<Message>;
+
+  static MessageCenter& Instance();
+
+  void RigisterListener(const std::string& messageName, const messageDelHandle& handle);
+  void RemoveListener(const std::string& messageName, const messageDelHandle& handle);
+  void SendMessage(const std::string& messageName, std::any body = {});
+
+  // Inspection.
+  bool HasName(const std::string& messageName) const { return messageMap.count(messageName) != 0; }
+  size_t ListenerCount(const std::string& messageName) const;
+
+ private:
+  struct Entry {
+    uint64_t seq;
+    std::shared_ptr<const messageDelHandle> handle;  // shared: a send copies it cheaply
+  };
+  struct List {
+    std::vector<Entry> entries;
+  };
+  std::unordered_map<std::string, std::shared_ptr<List>> messageMap;
+  uint64_t nextSeq_ = 1;
+};

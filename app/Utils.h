@@ -1,0 +1,53 @@
+#pragma once
+// The game's static helpers: time, chance, formatting, fixed text tables,
+// enumeration look-ups and MD5. Content-table look-ups and list parsers
+// live in data/tables/UtilsTables.cpp; both halves are declared here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Weather.h"
+#include "data/tables/EnemuType.h"
+
+class Utils {
+ public:
+  // Static settings ----------------------------------------------------------
+  static const std::vector<std::string> Origunal;  // default hair, coat, trousers
+  static const std::vector<std::string> bagObj;    // arm slots a bag affects
+  static const std::vector<std::string> shoesObj;  // leg slots shoes affect
+  static constexpr float seasenTime = 0.9f;        // growth factor in a seed's own season
+  static bool IsShowAutoAd;
+
+  // Time ---------------------------------------------------------------------
+  // Now as Unix epoch milliseconds.
+  static int64_t clockGetRealTimeHaoMiao();
+  static std::string ConversionTime(int seconds);        // hh:mm:ss
+  static std::string ConversionTimeMinute(int seconds);  // mm:ss, minutes unbounded
+  static std::string ConversionTimeLittle(int seconds);  // mm:ss within the hour
+
+  // Chance -------------------------------------------------------------------
+  // A fresh generator seeded with the time of day read as hhmmssfff plus i;
+  // its first draw in [min, max).
+  static int RandomNum(int min, int max, int i);
+  // Number pairwise different values from [minNum, maxNum), in draw order.
+  // Asked for more than the range holds, it logs and returns every value of
+  // the range.
+  static std::vector<int> GetRandomArray(int Number, int minNum, int maxNum);
+
+  // Numbers and texts --------------------------------------------------------
+  static std::string Format(float num);
+  // Fixed texts; null for a value outside the table.
+  static const char* NumberToString(int c);
+  static const char* NameToWeather(Weather c);
+  static const char* WeatherToImagePath(Weather c);
+  static const char* NameToSeason(EnemuType::Season c);
+  static const char* SeasonToImagePath(EnemuType::Season c);
+  // MD5 of the UTF-8 bytes as 32 lower-case hex digits.
+  static std::string Md5Sum(const std::string& strToEncrypt);
+
+  // Enumeration look-ups -----------------------------------------------------
+  // The Equipe value named exactly `type`, or -1.
+  static int Get_Type(const std::string& type);
+  // rank when it is a RankEnum value, else 1 (C).
+  static int GetRank(int rank);
+};
