@@ -11,6 +11,7 @@
 #include "app/GameEnter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -67,6 +68,8 @@ class SteppedClock : public bw::FakeClock {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) return 2;
+
+  if (!opt.dataDir.empty()) bw::Paths::SetDataDir(opt.dataDir);
 
   std::unique_ptr<bw::Clock> clock;
   if (opt.headless) clock = std::make_unique<SteppedClock>();

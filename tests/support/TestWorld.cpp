@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/Paths.h"
 #include "engine/core/Singletons.h"
 
 TestWorld::TestWorld() {
@@ -13,6 +14,7 @@ TestWorld::TestWorld() {
   dataDir_ = std::filesystem::temp_directory_path() /
              ("bloomwear-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
   std::filesystem::create_directories(dataDir_);
+  bw::Paths::SetDataDir(dataDir_.string());
 }
 
 TestWorld::~TestWorld() {
