@@ -126,15 +126,19 @@ class Signal {
     }
     state_->Fire();
   }
-  bool await_ready() const { return state_->Fired(); }
-  void await_suspend(Step::Handle h) const {
-    h.promise().wait = StepWait::Signal;
-    h.promise().signal = state_;
-  }
-  T await_resume() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::move(*value_);
-  }
+  struct Awaiter {
+    Signal* self;
+    bool await_ready() const { return self->state_->Fired(); }
+    void await_suspend(Step::Handle h) const {
+      h.promise().wait = StepWait::Signal;
+      h.promise().signal = self->state_;
+    }
+    T await_resume() const {
+      std::lock_guard<std::mutex> lock(self->mutex_);
+      return std::move(*self->value_);
+    }
+  };
+  Awaiter operator co_await() { return Awaiter{this}; }
 
  private:
   std::shared_ptr<SignalState> state_ = std::make_shared<SignalState>();

@@ -17,6 +17,8 @@ TestWorld::TestWorld() {
   bw::Paths::SetDataDir(dataDir_.string());
 }
 
+void TestWorld::TearDown() { world_.reset(); }
+
 TestWorld::~TestWorld() {
   world_.reset();
   bw::Resets::ResetAll();

@@ -14,6 +14,9 @@ class TestWorld : public ::testing::Test {
  protected:
   TestWorld();
   ~TestWorld() override;
+  // Tears the world down (running its destroy hooks) while the fixture's
+  // own members are still alive.
+  void TearDown() override;
 
   bw::World& world() { return *world_; }
   bw::FakeClock& clock() { return *clock_; }
