@@ -11,12 +11,13 @@
 #include "engine/core/World.h"
 
 class TestWorld : public ::testing::Test {
- protected:
+ public:
   TestWorld();
   ~TestWorld() override;
   // Tears the world down (running its destroy hooks) while the fixture's
   // own members are still alive.
   void TearDown() override;
+
 
   bw::World& world() { return *world_; }
   bw::FakeClock& clock() { return *clock_; }
