@@ -10,15 +10,18 @@ void MessageCenter::RigisterListener(const std::string& messageName, const messa
   if (!handle) return;
   auto& list = messageMap[messageName];
   if (!list) list = std::make_shared<List>();
-  list->entries.push_back({nextSeq_++, std::make_shared<const messageDelHandle>(handle)});
+  list->entries.push_back({nextSeq_++, std::make_unique<messageDelHandle>(handle)});
 }
 
 void MessageCenter::RemoveListener(const std::string& messageName, const messageDelHandle& handle) {
   auto it = messageMap.find(messageName);
   if (it == messageMap.end()) return;
   auto& entries = it->second->entries;
-  entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return *e.handle == handle; }),
-                entries.end());
+  auto gone = std::stable_partition(entries.begin(), entries.end(),
+                                    [&](const Entry& e) { return !(*e.handle == handle); });
+  if (sendDepth_ > 0)
+    for (auto i = gone; i != entries.end(); ++i) graveyard_.push_back(std::move(i->handle));
+  entries.erase(gone, entries.end());
   if (entries.empty()) messageMap.erase(it);
 }
 
@@ -33,8 +36,10 @@ void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
   // Keep the list alive for the whole send; it leaves the map when its last
   // handler goes, which ends the send.
   std::shared_ptr<List> list = it->second;
+  Message message(messageName, std::move(body));
   uint64_t lastSeq = 0;
   size_t pos = 0;
+  ++sendDepth_;
   for (;;) {
     auto& entries = list->entries;
     if (entries.empty()) break;
@@ -48,8 +53,9 @@ void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
     }
     if (pos >= entries.size()) break;
     lastSeq = entries[pos].seq;
-    std::shared_ptr<const messageDelHandle> handle = entries[pos].handle;  // the entry may go during the call
+    const messageDelHandle* handle = entries[pos].handle.get();
     ++pos;
-    (*handle)(Message(messageName, body));
+    (*handle)(message);
   }
+  if (--sendDepth_ == 0) graveyard_.clear();
 }

@@ -21,9 +21,11 @@
 
 class MessageCenter {
  public:
-  // A handler: bound to one target object and one method. Equal when bound
-  // to the same object and method.
-  using messageDelHandle = bw::Delegate<Message>;
+  // A handler: bound to one target object and one method, taking the
+  // Message of its call (made for that handler alone, so it cannot change
+  // what the next handler sees). Equal when bound to the same object and
+  // method.
+  using messageDelHandle = bw::Delegate<const Message&>;
 
   static MessageCenter& Instance();
 
@@ -38,11 +40,15 @@ class MessageCenter {
  private:
   struct Entry {
     uint64_t seq;
-    std::shared_ptr<const messageDelHandle> handle;  // shared: a send copies it cheaply
+    std::unique_ptr<messageDelHandle> handle;
   };
   struct List {
     std::vector<Entry> entries;
   };
   std::unordered_map<std::string, std::shared_ptr<List>> messageMap;
   uint64_t nextSeq_ = 1;
+  // Handlers removed while a send runs are kept here until the outermost
+  // send returns, so the one being called never goes away under it.
+  int sendDepth_ = 0;
+  std::vector<std::unique_ptr<messageDelHandle>> graveyard_;
 };

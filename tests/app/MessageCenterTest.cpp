@@ -18,7 +18,7 @@ struct Listener : bw::Component {
   std::string tag;
   std::vector<std::string>* log = nullptr;
   std::function<void()> onFirstCall;
-  void On(Message m) {
+  void On(const Message& m) {
     log->push_back(tag);
     EXPECT_EQ(m.Name, kName);
     if (auto f = std::move(onFirstCall)) {
@@ -116,7 +116,7 @@ TEST_F(MessageCenterTest, UnknownNamesAndEmptyHandlersAreIgnored) {
 TEST_F(MessageCenterTest, BodiesReadBackAsSent) {
   std::vector<Message> got;
   static int key;
-  auto h = MessageCenter::messageDelHandle::Function(nullptr, &key, [&](Message m) { got.push_back(m); });
+  auto h = MessageCenter::messageDelHandle::Function(nullptr, &key, [&](const Message& m) { got.push_back(m); });
   bus().RigisterListener(MessageName::On_Application_Pause, h);
   bus().SendMessage(MessageName::On_Application_Pause, 96);
   bus().SendMessage(MessageName::On_Application_Pause, std::string("3"));
