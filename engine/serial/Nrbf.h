@@ -1,0 +1,373 @@
+#pragma once
+// MS-NRBF (.NET binary serialization) object model, reader and writer.
+//
+// A Graph owns every node (class objects, strings, arrays); values point at
+// nodes, so an object reached twice is one shared node and cycles are safe.
+//
+// Writing:
+//   bw::nrbf::Graph g;
+//   auto lvl = bw::nrbf::MakeClassInfo("Plevel", kLib,
+//       {{"level", MemberType::Int32()}, {"EXP", MemberType::Int32()}});
+//   Node* p = g.NewClass(lvl);
+//   p->Set("level", Value::Int32(1));
+//   Node* list = g.NewList(MemberType::Class("UserEquipVo", kLib), {Value(equip)});
+//   Node* dict = g.NewDictionary(MemberType::String(), MemberType::Class("PlayerVo", kLib),
+//                                {{g.Str("playerVo"), Value(player)}});
+//   Value e = g.Enum("Equipe", kLib, 3);          // an enumeration value (value__)
+//   bw::nrbf::WriteResult w = bw::nrbf::Write(*dict);   // w.ok(), w.bytes
+//
+// Reading:
+//   bw::nrbf::ReadResult r = bw::nrbf::Read(bytes);     // never throws
+//   if (!r.ok()) log(r.error);
+//   const Node* root = r.graph.root();
+//   for (auto& [k, v] : root->DictionaryPairs()) ...   // k.AsString(), v.node()
+//   player->Has("StartTime");        // false when an old file lacks the member
+//   player->GetInt("guid");          // 0 when absent or null
+//   player->GetInt("TAID") looks up "TAID", then "<TAID>k__BackingField".
+//   for (const Value& v : node->Items()) ...            // List`1 / arrays
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace bw::nrbf {
+
+enum class RecordType : uint8_t {
+  SerializedStreamHeader = 0,
+  ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
+  SystemClassWithMembersAndTypes = 4,
+  ClassWithMembersAndTypes = 5,
+  BinaryObjectString = 6,
+  BinaryArray = 7,
+  MemberPrimitiveTyped = 8,
+  MemberReference = 9,
+  ObjectNull = 10,
+  MessageEnd = 11,
+  BinaryLibrary = 12,
+  ObjectNullMultiple256 = 13,
+  ObjectNullMultiple = 14,
+  ArraySinglePrimitive = 15,
+  ArraySingleObject = 16,
+  ArraySingleString = 17,
+};
+
+enum class PrimitiveType : uint8_t {
+  None = 0,
+  Boolean = 1,
+  Byte = 2,
+  Char = 3,
+  Decimal = 5,
+  Double = 6,
+  Int16 = 7,
+  Int32 = 8,
+  Int64 = 9,
+  SByte = 10,
+  Single = 11,
+  TimeSpan = 12,
+  DateTime = 13,
+  UInt16 = 14,
+  UInt32 = 15,
+  UInt64 = 16,
+  Null = 17,
+  String = 18,
+};
+
+enum class BinaryType : uint8_t {
+  Primitive = 0,
+  String = 1,
+  Object = 2,
+  SystemClass = 3,
+  Class = 4,
+  ObjectArray = 5,
+  StringArray = 6,
+  PrimitiveArray = 7,
+};
+
+enum class BinaryArrayType : uint8_t {
+  Single = 0,
+  Jagged = 1,
+  Rectangular = 2,
+  SingleOffset = 3,
+  JaggedOffset = 4,
+  RectangularOffset = 5,
+};
+
+// The platform library that system classes live in.
+inline constexpr std::string_view kMscorlib =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+
+// "<name>k__BackingField": the stored name of an auto-property.
+std::string BackingField(std::string_view property);
+
+// Declared type of a member (or of array elements).
+struct MemberType {
+  BinaryType binary = BinaryType::Object;
+  PrimitiveType primitive = PrimitiveType::None;  // Primitive, PrimitiveArray
+  std::string className;                          // SystemClass, Class
+  std::string library;                            // Class: full library name
+
+  static MemberType Primitive(PrimitiveType p);
+  static MemberType Boolean() { return Primitive(PrimitiveType::Boolean); }
+  static MemberType Int32() { return Primitive(PrimitiveType::Int32); }
+  static MemberType Int64() { return Primitive(PrimitiveType::Int64); }
+  static MemberType Double() { return Primitive(PrimitiveType::Double); }
+  static MemberType String();
+  static MemberType Object();
+  static MemberType StringArray();
+  static MemberType ObjectArray();
+  static MemberType PrimitiveArray(PrimitiveType p);
+  static MemberType SystemClass(std::string name);
+  static MemberType Class(std::string name, std::string library);
+
+  // The member type of an array of this type (int -> int[], Point -> Point[]).
+  MemberType ArrayOf() const;
+  // Assembly-qualified .NET type name, as used in generic type arguments:
+  // "System.Int32, mscorlib, ...", "UserEquipVo, <library>".
+  std::string QualifiedName() const;
+
+  bool operator==(const MemberType&) const = default;
+};
+
+// Class name, library and member list of a class record.
+struct ClassInfo {
+  std::string name;
+  std::string library;  // empty for system classes
+  bool system = false;
+  bool valueType = false;  // written inline (negative object ids): enums, KeyValuePair
+  std::vector<std::string> memberNames;
+  std::vector<MemberType> memberTypes;  // same length as memberNames
+
+  // Index of the member named `name`, else of "<name>k__BackingField", else -1.
+  int IndexOf(std::string_view name) const;
+};
+using ClassInfoPtr = std::shared_ptr<const ClassInfo>;
+
+// A class of a library (library non-empty) or a system class (library empty).
+ClassInfoPtr MakeClassInfo(std::string name, std::string library,
+                           std::vector<std::pair<std::string, MemberType>> members,
+                           bool valueType = false);
+
+class Node;
+
+// A member or array slot: null, an inline primitive, or a node.
+class Value {
+ public:
+  enum class Kind : uint8_t { Null, Primitive, Node };
+
+  Value() = default;
+  explicit Value(Node* node) : kind_(node ? Kind::Node : Kind::Null), node_(node) {}
+
+  static Value Null() { return {}; }
+  static Value Boolean(bool v);
+  static Value Byte(uint8_t v);
+  static Value SByte(int8_t v);
+  static Value Char(char32_t v);
+  static Value Int16(int16_t v);
+  static Value UInt16(uint16_t v);
+  static Value Int32(int32_t v);
+  static Value UInt32(uint32_t v);
+  static Value Int64(int64_t v);
+  static Value UInt64(uint64_t v);
+  static Value Single(float v);
+  static Value Double(double v);
+  static Value Decimal(std::string text);  // decimal number as text
+  static Value DateTime(uint64_t raw);      // ticks in bits 0-61, kind in 62-63
+  static Value TimeSpan(int64_t ticks);
+  // Raw primitive: `bits` holds the value's little-endian bytes zero-extended
+  // (float/double as their IEEE bits).
+  static Value Raw(PrimitiveType type, uint64_t bits);
+
+  Kind kind() const { return kind_; }
+  bool IsNull() const { return kind_ == Kind::Null; }
+  bool IsPrimitive() const { return kind_ == Kind::Primitive; }
+  bool IsNode() const { return kind_ == Kind::Node; }
+  PrimitiveType primitiveType() const { return type_; }
+  uint64_t bits() const { return bits_; }
+  const std::string& decimalText() const { return text_; }
+  Node* node() const { return node_; }
+
+  // Lenient conversions: null and non-numbers give 0/false; an enumeration
+  // record gives its value__.
+  int64_t AsInt64() const;
+  int32_t AsInt() const { return static_cast<int32_t>(AsInt64()); }
+  uint64_t AsUInt64() const;
+  bool AsBool() const { return AsInt64() != 0; }
+  double AsDouble() const;
+  // The text of a string node; nullptr for null or non-strings.
+  const std::string* AsStringPtr() const;
+  std::string AsString() const;  // "" for null or non-strings
+
+  bool operator==(const Value& o) const;  // same kind, same primitive, same node
+
+ private:
+  Kind kind_ = Kind::Null;
+  PrimitiveType type_ = PrimitiveType::None;
+  uint64_t bits_ = 0;
+  Node* node_ = nullptr;
+  std::string text_;  // Decimal only
+};
+
+enum class NodeKind : uint8_t { Class, String, Array };
+
+struct ArrayShape {
+  BinaryArrayType type = BinaryArrayType::Single;
+  std::vector<int32_t> lengths{0};      // one per rank
+  std::vector<int32_t> lowerBounds{0};  // one per rank
+  MemberType element;
+  int32_t rank() const { return static_cast<int32_t>(lengths.size()); }
+};
+
+class Node {
+ public:
+  NodeKind kind() const { return kind_; }
+  bool IsClass() const { return kind_ == NodeKind::Class; }
+  bool IsString() const { return kind_ == NodeKind::String; }
+  bool IsArray() const { return kind_ == NodeKind::Array; }
+  int32_t id() const { return id_; }  // object id in the stream it was read from
+
+  // String
+  const std::string& text() const { return text_; }
+
+  // Class
+  const ClassInfo& info() const { return *info_; }
+  const ClassInfoPtr& infoPtr() const { return info_; }
+  const std::string& className() const;  // "" for non-classes
+  bool Has(std::string_view member) const { return Find(member) != nullptr; }
+  const Value* Find(std::string_view member) const;  // nullptr when absent
+  Value* Find(std::string_view member);
+  bool Set(std::string_view member, Value v);  // false when no such member
+  int32_t GetInt(std::string_view member) const;
+  int64_t GetInt64(std::string_view member) const;
+  bool GetBool(std::string_view member) const;
+  double GetDouble(std::string_view member) const;
+  std::string GetString(std::string_view member) const;  // "" when absent or null
+  const std::string* GetStringPtr(std::string_view member) const;  // nullptr when absent/null
+  Node* GetNode(std::string_view member) const;  // nullptr when absent or null
+  bool IsEnum() const;        // a class with the single member value__
+  int32_t EnumValue() const;  // value__
+
+  // Class member values (in member order) or array elements (row-major).
+  std::vector<Value>& values() { return values_; }
+  const std::vector<Value>& values() const { return values_; }
+
+  // Array
+  const ArrayShape& shape() const { return shape_; }
+
+  // Collections. Items(): an array's elements, or the first _size elements
+  // of a List`1/ArrayList's _items; empty for anything else.
+  std::span<const Value> Items() const;
+  // A Dictionary`2's pairs in stored order; empty for anything else.
+  std::vector<std::pair<Value, Value>> DictionaryPairs() const;
+  bool IsList() const;        // has _items/_size
+  bool IsDictionary() const;  // has Version/Comparer/HashSize
+
+ private:
+  friend class Graph;
+  friend class Reader;
+  NodeKind kind_ = NodeKind::Class;
+  int32_t id_ = 0;
+  std::string text_;
+  ClassInfoPtr info_;
+  ArrayShape shape_;
+  std::vector<Value> values_;
+};
+
+// Options for Graph::NewDictionary. -1 means "as .NET would after adding the
+// pairs one by one to a dictionary made without a capacity".
+struct DictionaryOptions {
+  int32_t version = -1;   // default: number of pairs
+  int32_t hashSize = -1;  // default: 0 when empty, else the bucket count
+};
+
+// Owner of nodes. Movable, not copyable.
+class Graph {
+ public:
+  Graph();
+  ~Graph();
+  Graph(Graph&&) noexcept;
+  Graph& operator=(Graph&&) noexcept;
+  Graph(const Graph&) = delete;
+  Graph& operator=(const Graph&) = delete;
+
+  Node* root() const { return root_; }
+  void setRoot(Node* n) { root_ = n; }
+  size_t size() const { return nodes_.size(); }
+
+  Node* NewString(std::string text);
+  Value Str(std::string text) { return Value(NewString(std::move(text))); }
+  Node* NewClass(ClassInfoPtr info);  // every member null
+  // Array with elements null (or zero for primitive elements).
+  Node* NewArray(ArrayShape shape);
+  Node* NewArray(MemberType element, size_t length);
+
+  // An enumeration value: a value-type record of `name` with value__.
+  Value Enum(const std::string& name, const std::string& library, int32_t value);
+
+  // System.Collections.Generic.List`1 with members _items (an array of
+  // `capacity` elements, default as grown by Add: 0, 4, 8, 16...), _size
+  // and _version (default: number of items). Empty lists of one element
+  // type share one empty _items array, as .NET does.
+  Node* NewList(const MemberType& element, std::vector<Value> items, int32_t capacity = -1,
+                int32_t version = -1);
+  // System.Collections.Generic.Dictionary`2 with Version, Comparer (the
+  // default comparer for the key type, one shared node per key type),
+  // HashSize and, unless HashSize is 0, KeyValuePairs.
+  Node* NewDictionary(const MemberType& key, const MemberType& value,
+                      std::vector<std::pair<Value, Value>> pairs, DictionaryOptions opt = {});
+
+  // .NET type names of the collections above.
+  static std::string ListTypeName(const MemberType& element);
+  static std::string DictionaryTypeName(const MemberType& key, const MemberType& value);
+  static std::string PairTypeName(const MemberType& key, const MemberType& value);
+  // Bucket count of a .NET Dictionary after `count` additions (0 for 0).
+  static int32_t DictionaryHashSize(int32_t count);
+
+ private:
+  friend class Reader;
+  Node* Adopt(std::unique_ptr<Node> n);
+  std::vector<std::unique_ptr<Node>> nodes_;
+  Node* root_ = nullptr;
+  std::map<std::string, Node*> shared_;  // comparers and empty arrays by type name
+  std::map<std::string, ClassInfoPtr> infos_;  // class infos made by the builders
+};
+
+struct ReadOptions {
+  // Member types for classes stored without them (ClassWithMembers,
+  // SystemClassWithMembers), by class name. Members are matched by name.
+  std::map<std::string, ClassInfoPtr, std::less<>> schemas;
+  size_t maxDepth = 256;              // nesting of inline records
+  size_t maxSlots = size_t{1} << 24;  // total members + array elements
+  void AddSchema(ClassInfoPtr info);
+};
+
+struct ReadResult {
+  Graph graph;                      // graph.root() is the root object
+  std::string error;                // empty on success
+  size_t consumed = 0;              // bytes up to and including MessageEnd
+  std::vector<RecordType> records;  // record types in stream order
+  bool ok() const { return error.empty(); }
+};
+
+// Decodes one stream; stops at MessageEnd and ignores what follows.
+// Never throws: bad input gives a result with an error message.
+ReadResult Read(std::span<const uint8_t> bytes, const ReadOptions& options = {});
+
+struct WriteResult {
+  std::vector<uint8_t> bytes;  // the stream, header to MessageEnd
+  std::string error;           // empty on success
+  bool ok() const { return error.empty(); }
+};
+
+// Encodes the graph reachable from `root` as BinaryFormatter does.
+WriteResult Write(const Node& root);
+
+const char* RecordTypeName(RecordType t);
+
+}  // namespace bw::nrbf
