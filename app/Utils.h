@@ -3,11 +3,23 @@
 // enumeration look-ups and MD5. Content-table look-ups and list parsers
 // live in data/tables/UtilsTables.cpp; both halves are declared here.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Weather.h"
 #include "data/tables/EnemuType.h"
+
+class LevelVo;
+class ClothesVo;
+class SeedVo;
+class dailyStoreVo;
+class Temetag;
+class LandVo;
+class PicIconVo;
+class BlindBoxVo;
+class MaterialVo;
 
 class Utils {
  public:
@@ -50,4 +62,34 @@ class Utils {
   static int Get_Type(const std::string& type);
   // rank when it is a RankEnum value, else 1 (C).
   static int GetRank(int rank);
+
+  // Content-table look-ups and list parsers ---------------------------------
+  // (defined in data/tables/UtilsTables.cpp)
+  // "" gives no entries; any other text is split at "," with empty entries
+  // kept.
+  static std::vector<std::string> StringToArray(std::string_view list);
+  // Split at "," with empty entries dropped, each entry an optionally signed
+  // integer with blanks around it allowed. A bad entry logs an error and
+  // gives an empty list (*ok false).
+  static std::vector<int> StringToIntArray(std::string_view list, bool* ok = nullptr);
+  // "C" 1, "B" 2, "A" 3, "S" 4, "SP" 5, "L" 6; anything else Initial.
+  static EnemuType::ClotheQuality TransClotheQuality(std::string_view rank);
+  // Records by key text; null when the key is absent.
+  static std::shared_ptr<LevelVo> LevelData(std::string_view id);
+  static std::shared_ptr<ClothesVo> EquipData(std::string_view id);
+  static std::shared_ptr<SeedVo> SeedData(std::string_view id);
+  static std::shared_ptr<dailyStoreVo> dailyStoreData(std::string_view id);
+  static std::shared_ptr<Temetag> dicTemeTag(std::string_view id);
+  // Records by key text that callers expect to exist: an absent key is a
+  // content error, logged, and gives null.
+  static std::shared_ptr<LandVo> LandData(std::string_view id);
+  static std::shared_ptr<PicIconVo> picData(std::string_view id);
+  static std::shared_ptr<BlindBoxVo> blindBoxData(std::string_view id);
+  static std::shared_ptr<MaterialVo> MaterialData(std::string_view id);
+  // The plot keys of the land table, in table order.
+  static std::vector<std::string> LandKeys();
+  // The number of clothes whose quality name ("C" ... "L", "Initial") is rank.
+  static int GetRankCClothes(std::string_view rank);
+  // The clothes of that quality, in table order.
+  static std::vector<std::shared_ptr<ClothesVo>> GetRankClothesList(EnemuType::ClotheQuality rank);
 };

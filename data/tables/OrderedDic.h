@@ -1,0 +1,104 @@
+#pragma once
+// A dictionary that keeps its keys in the order they were first added, with
+// hashed look-up. Text keys can be looked up by std::string_view without a
+// copy. Setting an existing key replaces its value in place.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace ordered_dic_detail {
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+}  // namespace ordered_dic_detail
+
+template <class K, class V>
+class OrderedDic {
+ public:
+  using Entry = std::pair<K, V>;
+  // Look-up key: std::string_view for text keys, the key type otherwise.
+  using LookupKey = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, K>;
+  using iterator = typename std::vector<Entry>::iterator;
+  using const_iterator = typename std::vector<Entry>::const_iterator;
+
+  size_t size() const { return entries_.size(); }
+  size_t Count() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  iterator begin() { return entries_.begin(); }
+  iterator end() { return entries_.end(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+
+  // The entry at position i in key order.
+  const Entry& At(size_t i) const { return entries_[i]; }
+  Entry& At(size_t i) { return entries_[i]; }
+
+  bool ContainsKey(LookupKey key) const { return index_.find(key) != index_.end(); }
+
+  // The value under key, or null when absent.
+  V* Find(LookupKey key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+  const V* Find(LookupKey key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+  // A copy of the value under key (a shared record handle, say), or a
+  // default value when absent.
+  V Get(LookupKey key) const {
+    const V* v = Find(key);
+    return v ? *v : V{};
+  }
+
+  // Adds key at the end; false (and no change) when it is already present.
+  bool Add(K key, V value) {
+    auto [it, added] = index_.try_emplace(key, entries_.size());
+    if (!added) return false;
+    entries_.emplace_back(std::move(key), std::move(value));
+    return true;
+  }
+  // Replaces the value of a present key in place, or adds the key at the end.
+  void Set(K key, V value) {
+    auto [it, added] = index_.try_emplace(key, entries_.size());
+    if (added) {
+      entries_.emplace_back(std::move(key), std::move(value));
+    } else {
+      entries_[it->second].second = std::move(value);
+    }
+  }
+  // The value under key, added at the end as a default value when absent.
+  V& GetOrAdd(const K& key) {
+    auto [it, added] = index_.try_emplace(key, entries_.size());
+    if (added) entries_.emplace_back(key, V{});
+    return entries_[it->second].second;
+  }
+
+  std::vector<K> Keys() const {
+    std::vector<K> keys;
+    keys.reserve(entries_.size());
+    for (const auto& e : entries_) keys.push_back(e.first);
+    return keys;
+  }
+
+  void Reserve(size_t n) {
+    entries_.reserve(n);
+    index_.reserve(n);
+  }
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
+
+ private:
+  using Hash = std::conditional_t<std::is_same_v<K, std::string>, ordered_dic_detail::TextHash, std::hash<K>>;
+  std::vector<Entry> entries_;
+  std::unordered_map<K, size_t, Hash, std::equal_to<>> index_;
+};
