@@ -1,0 +1,198 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
+#include "engine/res/Resources.h"
+
+namespace bw {
+namespace {
+
+constexpr int kEffectChannels = 16;
+constexpr size_t kMaxRequests = 512;
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+// Clips ------------------------------------------------------------------------
+
+AudioClip::AudioClip(std::string path, std::string file) : path_(std::move(path)), file_(std::move(file)) {
+  size_t slash = path_.find_last_of('/');
+  name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+AudioClip::~AudioClip() { Release(); }
+
+void AudioClip::Release() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+  if (music_) Mix_FreeMusic(music_);
+  chunk_ = nullptr;
+  music_ = nullptr;
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+  if (!chunk_ && !chunkFailed_) {
+    chunk_ = Mix_LoadWAV(file_.c_str());
+    if (!chunk_) {
+      chunkFailed_ = true;
+      Log::Warn("sound \"", path_, "\" cannot be decoded: ", Mix_GetError());
+    }
+  }
+  return chunk_;
+}
+
+Mix_Music* AudioClip::Music() {
+  if (!music_ && !musicFailed_) {
+    music_ = Mix_LoadMUS(file_.c_str());
+    if (!music_) {
+      musicFailed_ = true;
+      Log::Warn("music \"", path_, "\" cannot be decoded: ", Mix_GetError());
+    }
+  }
+  return music_;
+}
+
+// Audio -----------------------------------------------------------------------
+
+Audio& Audio::Get() { return PureSingleton<Audio>::Instance(); }
+
+Audio::Audio() = default;
+
+Audio::~Audio() { Shutdown(); }
+
+bool Audio::EnsureDevice() {
+  if (deviceTried_) return deviceOpen_;
+  deviceTried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Info("no audio: ", SDL_GetError());
+    return false;
+  }
+  sdlAudioInit_ = true;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Info("no audio device: ", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlAudioInit_ = false;
+    return false;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  channelScale_.assign(kEffectChannels, 1.0f);
+  channelClip_.assign(kEffectChannels, nullptr);
+  deviceOpen_ = true;
+  return true;
+}
+
+void Audio::Shutdown() {
+  if (deviceOpen_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    // Every clip came through the cache: free what the mixer decoded while
+    // the mixer is still open, whoever still holds the clip.
+    for (auto& [path, clip] : cache_)
+      if (clip) clip->Release();
+    Mix_CloseAudio();
+    Mix_Quit();
+    deviceOpen_ = false;
+  }
+  if (sdlAudioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdlAudioInit_ = false;
+  channelClip_.clear();
+  cache_.clear();
+  musicClip_.reset();
+}
+
+AudioClipPtr Audio::Load(std::string_view path) {
+  std::string key(path);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  std::string file = Resources::Resolve(path, {".wav", ".ogg"});
+  AudioClipPtr clip;
+  if (!file.empty()) clip.reset(new AudioClip(key, file));
+  // Missing files are remembered too: a missing clip is asked for on every
+  // button press.
+  cache_.emplace(std::move(key), clip);
+  return clip;
+}
+
+void Audio::Record(Source s, Action a, const AudioClip* clip, float volume) {
+  if (requests_.size() >= kMaxRequests) requests_.erase(requests_.begin(), requests_.begin() + kMaxRequests / 2);
+  requests_.push_back({s, a, clip ? clip->name() : std::string(), volume});
+}
+
+void Audio::PlayMusic() {
+  Record(Source::Music, Action::Play, musicClip_.get(), musicVolume_);
+  if (!musicClip_) return;
+  musicPlaying_ = true;
+  if (!EnsureDevice()) return;
+  if (Mix_Music* m = musicClip_->Music()) {
+    Mix_VolumeMusic(MixVolume(musicVolume_));
+    if (Mix_PlayMusic(m, musicLoop_ ? -1 : 0) != 0) Log::Warn("music cannot play: ", Mix_GetError());
+  }
+}
+
+void Audio::StopMusic() {
+  Record(Source::Music, Action::Stop, nullptr, musicVolume_);
+  musicPlaying_ = false;
+  if (deviceOpen_) Mix_HaltMusic();
+}
+
+bool Audio::MusicPlaying() const {
+  if (!musicPlaying_) return false;
+  if (deviceOpen_ && !musicLoop_) return Mix_PlayingMusic() != 0;
+  return true;
+}
+
+void Audio::SetMusicVolume(float v) {
+  musicVolume_ = std::clamp(v, 0.0f, 1.0f);
+  if (deviceOpen_) Mix_VolumeMusic(MixVolume(musicVolume_));
+}
+
+void Audio::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
+  Record(Source::Effects, Action::PlayOneShot, clip.get(), effectVolume_ * volumeScale);
+  if (!clip || !EnsureDevice()) return;
+  Mix_Chunk* chunk = clip->Chunk();
+  if (!chunk) return;
+  int ch = Mix_GroupAvailable(-1);
+  if (ch < 0) {
+    // Every channel sounds: the oldest effect gives way.
+    ch = Mix_GroupOldest(-1);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+  }
+  if (ch >= static_cast<int>(channelScale_.size())) return;
+  channelScale_[static_cast<size_t>(ch)] = volumeScale;
+  // Set the volume before the sound starts so that no sample plays louder.
+  Mix_Volume(ch, MixVolume(effectVolume_ * volumeScale));
+  if (Mix_PlayChannel(ch, chunk, 0) < 0) {
+    Log::Warn("effect cannot play: ", Mix_GetError());
+    return;
+  }
+  channelClip_[static_cast<size_t>(ch)] = clip;
+}
+
+void Audio::StopEffects() {
+  Record(Source::Effects, Action::Stop, nullptr, effectVolume_);
+  if (!deviceOpen_) return;
+  Mix_HaltChannel(-1);
+}
+
+int Audio::EffectsPlaying() const { return deviceOpen_ ? Mix_Playing(-1) : 0; }
+
+void Audio::SetEffectVolume(float v) {
+  effectVolume_ = std::clamp(v, 0.0f, 1.0f);
+  ApplyEffectVolumes();
+}
+
+void Audio::ApplyEffectVolumes() {
+  if (!deviceOpen_) return;
+  for (size_t i = 0; i < channelScale_.size(); ++i)
+    Mix_Volume(static_cast<int>(i), MixVolume(effectVolume_ * channelScale_[i]));
+}
+
+}  // namespace bw
