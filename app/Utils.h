@@ -20,6 +20,9 @@ class LandVo;
 class PicIconVo;
 class BlindBoxVo;
 class MaterialVo;
+namespace bw {
+class GameObject;
+}
 
 class Utils {
  public:
@@ -92,4 +95,14 @@ class Utils {
   static int GetRankCClothes(std::string_view rank);
   // The clothes of that quality, in table order.
   static std::vector<std::shared_ptr<ClothesVo>> GetRankClothesList(EnemuType::ClotheQuality rank);
+
+  // Node tweens (defined in app/UtilsTweens.cpp) ----------------------------
+  // Canvas units in one unit of the scene's world space: the game's camera
+  // shows ten world units over the 1920 units of the canvas height.
+  static constexpr float WorldUnit = 192.0f;
+  // Moves the node in world space to its world y - 5 units (x and z kept)
+  // in 0.5 s, easing out exponentially (the moves' default).
+  static void NodeTweenUp(bw::GameObject* node);
+  // Moves the node to its world y + 5 units in 0.5 s with a spring easing.
+  static void NodeTweenDown(bw::GameObject* node);
 };
