@@ -1,0 +1,49 @@
+#pragma once
+// A label: UTF-8 text in the game's font, aligned in its rectangle, with
+// optional colour tags.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace bw {
+
+class Text : public Graphic {
+ public:
+  enum class HorizontalWrapMode { Wrap, Overflow };
+  enum class VerticalWrapMode { Truncate, Overflow };
+  enum class FontStyle { Normal, Bold };
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) { text_ = std::move(t); }
+
+  int fontSize() const { return style_.fontSize; }
+  void SetFontSize(int s) { style_.fontSize = s; }
+  TextAnchor alignment() const { return style_.alignment; }
+  void SetAlignment(TextAnchor a) { style_.alignment = a; }
+  bool supportRichText() const { return style_.richText; }
+  void SetSupportRichText(bool on) { style_.richText = on; }
+  float lineSpacing() const { return style_.lineSpacing; }
+  void SetLineSpacing(float s) { style_.lineSpacing = s; }
+  HorizontalWrapMode horizontalOverflow() const { return style_.wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow; }
+  void SetHorizontalOverflow(HorizontalWrapMode m) { style_.wrap = m == HorizontalWrapMode::Wrap; }
+  VerticalWrapMode verticalOverflow() const { return style_.truncate ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow; }
+  void SetVerticalOverflow(VerticalWrapMode m) { style_.truncate = m == VerticalWrapMode::Truncate; }
+  FontStyle fontStyle() const { return style_.bold ? FontStyle::Bold : FontStyle::Normal; }
+  void SetFontStyle(FontStyle s) { style_.bold = s == FontStyle::Bold; }
+  const TextStyle& style() const { return style_; }
+
+  // Size the text wants: unwrapped width, height when wrapped at the
+  // current width.
+  float preferredWidth() const;
+  float preferredHeight() const;
+
+  void Draw(UiPainter& painter, const DrawState& state) const override;
+  std::unique_ptr<Component> Clone() const override;
+
+ private:
+  std::string text_;
+  TextStyle style_;
+};
+
+}  // namespace bw

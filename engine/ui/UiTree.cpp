@@ -1,0 +1,171 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+
+namespace bw {
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect Bounds(const Affine2D& m, const Rect& r) {
+  Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+               m.Apply({r.xMax(), r.yMin()})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void LayoutWalk(GameObject* go) {
+  if (!go->activeSelf()) return;
+  for (size_t i = 0; i < go->ChildCount(); ++i) LayoutWalk(go->Child(i));
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < go->ComponentCount(); ++i) {
+      Component* c = go->ComponentAt(i);
+      if (!c || !c->enabled() || !c->Alive()) continue;
+      if (auto* l = dynamic_cast<ILayoutController*>(c); l && l->SizesSelf() == (pass == 0)) l->DoLayout();
+    }
+}
+}  // namespace
+
+void UiTree::RunLayout(GameObject* root) {
+  if (root) LayoutWalk(root);
+}
+
+void UiTree::Build(const World& world, bool layout) {
+  batches_.clear();
+  nodes_.clear();
+  for (size_t i = 0; i < world.RootCount(); ++i) {
+    GameObject* r = world.Root(i);
+    if (!r || !r->Alive() || !r->activeSelf() || !RectTransform::Of(r)) continue;
+    if (layout) RunLayout(r);
+    Canvas* cv = r->GetComponent<Canvas>();
+    batches_.push_back({cv ? cv->sortingOrder() : 0, batches_.size(), {}});
+    Ctx ctx;
+    ctx.rect = RectTransform::CanvasRect();
+    ctx.batch = batches_.size() - 1;
+    Walk(r, ctx);
+  }
+  Finish();
+}
+
+void UiTree::BuildFrom(GameObject* root, bool layout) {
+  batches_.clear();
+  nodes_.clear();
+  if (root && root->activeInHierarchy()) {
+    if (layout) RunLayout(root);
+    batches_.push_back({0, 0, {}});
+    Ctx ctx;
+    if (RectTransform* p = RectTransform::Of(root->parent())) {
+      ctx.matrix = p->LocalToWorld();
+      ctx.rect = p->rect();
+    } else {
+      ctx.rect = RectTransform::CanvasRect();
+    }
+    Walk(root, ctx);
+  }
+  Finish();
+}
+
+void UiTree::Finish() {
+  std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+  });
+  size_t total = 0;
+  for (auto& b : batches_) total += b.nodes.size();
+  nodes_.reserve(total);
+  for (auto& b : batches_)
+    for (auto& n : b.nodes) nodes_.push_back(n);
+  batches_.clear();
+}
+
+void UiTree::Walk(GameObject* go, Ctx ctx) {
+  if (!go->Alive() || !go->activeSelf()) return;
+  if (RectTransform* rt = RectTransform::Of(go)) {
+    Rect own = rt->RectIn(ctx.rect);
+    ctx.matrix = rt->MatrixIn(ctx.matrix, ctx.rect);
+    ctx.rect = own;
+  }
+  bool hideOwnGraphic = false;
+  bool clipsChildren = false;
+  for (size_t i = 0; i < go->ComponentCount(); ++i) {
+    Component* c = go->ComponentAt(i);
+    if (!c || !c->enabled()) continue;
+    if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+      if (cg->ignoreParentGroups()) {
+        ctx.alpha = cg->alpha();
+        ctx.blocked = !cg->blocksRaycasts();
+      } else {
+        ctx.alpha *= cg->alpha();
+        if (!cg->blocksRaycasts()) ctx.blocked = true;
+      }
+    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+      if (cv->overrideSorting() && go->parent()) {
+        batches_.push_back({cv->sortingOrder(), batches_.size(), {}});
+        ctx.batch = batches_.size() - 1;
+      }
+    } else if (auto* m = dynamic_cast<Mask*>(c)) {
+      clipsChildren = true;
+      if (!m->showMaskGraphic()) hideOwnGraphic = true;
+    } else if (dynamic_cast<RectMask2D*>(c)) {
+      clipsChildren = true;
+    }
+  }
+  for (size_t i = 0; i < go->ComponentCount(); ++i) {
+    auto* g = dynamic_cast<Graphic*>(go->ComponentAt(i));
+    if (!g || !g->enabled() || !g->Alive()) continue;
+    UiNode n;
+    n.object = go;
+    n.graphic = g;
+    n.state.matrix = ctx.matrix;
+    n.state.rect = ctx.rect;
+    n.state.alpha = ctx.alpha;
+    n.state.grayscale = g->material() && g->material()->Grayscale();
+    n.clipped = ctx.clipped;
+    n.clip = ctx.clip;
+    n.draw = !hideOwnGraphic;
+    n.raycastBlocked = ctx.blocked;
+    batches_[ctx.batch].nodes.push_back(n);
+  }
+  if (clipsChildren) {
+    Rect b = Bounds(ctx.matrix, ctx.rect);
+    ctx.clip = ctx.clipped ? Intersect(ctx.clip, b) : b;
+    ctx.clipped = true;
+  }
+  for (size_t i = 0; i < go->ChildCount(); ++i) Walk(go->Child(i), ctx);
+}
+
+bool UiTree::Hits(const UiNode& n, Vec2 p) {
+  if (n.raycastBlocked || !n.graphic || !n.graphic->raycastTarget()) return false;
+  if (n.clipped && !n.clip.Contains(p)) return false;
+  if (n.state.matrix.Determinant() == 0) return false;
+  Vec2 local = n.state.matrix.Inverse().Apply(p);
+  const Rect& r = n.state.rect;
+  if (!(local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax())) return false;
+  return n.graphic->HitLocal(local, r);
+}
+
+GameObject* UiTree::Raycast(Vec2 p) const {
+  for (size_t i = nodes_.size(); i-- > 0;)
+    if (Hits(nodes_[i], p)) return nodes_[i].object;
+  return nullptr;
+}
+
+std::vector<GameObject*> UiTree::RaycastAll(Vec2 p) const {
+  std::vector<GameObject*> out;
+  for (size_t i = nodes_.size(); i-- > 0;)
+    if (Hits(nodes_[i], p) && std::find(out.begin(), out.end(), nodes_[i].object) == out.end())
+      out.push_back(nodes_[i].object);
+  return out;
+}
+
+}  // namespace bw
