@@ -38,7 +38,12 @@ void AudioClip::Release() {
 
 Mix_Chunk* AudioClip::Chunk() {
   if (!chunk_ && !chunkFailed_) {
-    chunk_ = Mix_LoadWAV(file_.c_str());
+    // The file is opened and closed here: the mixer does not free it when
+    // the data is not a sound.
+    if (SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb")) {
+      chunk_ = Mix_LoadWAV_RW(rw, 0);
+      SDL_RWclose(rw);
+    }
     if (!chunk_) {
       chunkFailed_ = true;
       Log::Warn("sound \"", path_, "\" cannot be decoded: ", Mix_GetError());

@@ -51,6 +51,8 @@ TEST_F(AudioTest, ClipsByPathAreCachedAndMissingOnesAreNull) {
 }
 
 TEST_F(AudioTest, TwoSourcesNeverFailAndLogWhatWasAsked) {
+  using S = Audio::Source;
+  using A = Audio::Action;
   Audio& a = Audio::Get();
   a.EnsureDevice();  // the dummy driver in tests; silent either way
   // No clip yet: the music source plays nothing.
@@ -61,8 +63,19 @@ TEST_F(AudioTest, TwoSourcesNeverFailAndLogWhatWasAsked) {
   a.SetMusicVolume(0.2f);
   a.PlayMusic();
   EXPECT_TRUE(a.MusicPlaying());
+  ASSERT_EQ(a.Requests().size(), 2u);
+  EXPECT_EQ(a.Requests()[0].clip, "");
+  EXPECT_EQ(a.Requests()[1].source, S::Music);
+  EXPECT_EQ(a.Requests()[1].action, A::Play);
+  EXPECT_EQ(a.Requests()[1].clip, "long");
+  EXPECT_FLOAT_EQ(a.Requests()[1].volume, 0.2f);
   a.StopMusic();
   EXPECT_FALSE(a.MusicPlaying());
+  bw::AudioClipPtr broken = a.Load("Sound/broken");
+  a.SetMusicClip(broken);
+  a.PlayMusic();  // does not decode: silent, but asked for
+  a.StopMusic();
+  a.ClearRequests();
 
   bw::AudioClipPtr fx = a.Load("Sound/long");
   a.SetEffectVolume(0.5f);
@@ -76,21 +89,14 @@ TEST_F(AudioTest, TwoSourcesNeverFailAndLogWhatWasAsked) {
   a.StopEffects();
   EXPECT_EQ(a.EffectsPlaying(), 0);
 
-  using S = Audio::Source;
-  using A = Audio::Action;
   const auto& log = a.Requests();
-  ASSERT_EQ(log.size(), 7u);
-  EXPECT_EQ(log[0].clip, "");
-  EXPECT_EQ(log[1].source, S::Music);
-  EXPECT_EQ(log[1].action, A::Play);
-  EXPECT_EQ(log[1].clip, "long");
-  EXPECT_FLOAT_EQ(log[1].volume, 0.2f);
-  EXPECT_EQ(log[2].action, A::Stop);
-  EXPECT_EQ(log[3].action, A::PlayOneShot);
-  EXPECT_FLOAT_EQ(log[4].volume, 0.25f);
-  EXPECT_EQ(log[5].clip, "broken");
-  EXPECT_EQ(log[6].source, S::Effects);
-  EXPECT_EQ(log[6].action, A::Stop);
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0].source, S::Effects);
+  EXPECT_EQ(log[0].action, A::PlayOneShot);
+  EXPECT_EQ(log[0].clip, "long");
+  EXPECT_FLOAT_EQ(log[1].volume, 0.25f);
+  EXPECT_EQ(log[2].clip, "broken");
+  EXPECT_EQ(log[3].action, A::Stop);
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingAnswersSilently) {
