@@ -187,6 +187,24 @@ Tween UiTweens::ShakeRotation(RectTransform* rt, Vec3 strength, float duration, 
       .SetEase(Ease::Linear);
 }
 
+Tween UiTweens::Fade(Graphic* g, float to, float duration) {
+  if (!g) return {};
+  return Tweens::To<float>(
+      g, [g] { return g->alpha(); }, [g](const float& a) { g->SetAlpha(a); }, to, duration);
+}
+
+Tween UiTweens::FadeColor(Graphic* g, Color to, float duration) {
+  if (!g) return {};
+  return Tweens::To<Color>(
+      g, [g] { return g->color(); }, [g](const Color& c) { g->SetColor(c); }, to, duration);
+}
+
+Tween UiTweens::Fade(CanvasGroup* group, float to, float duration) {
+  if (!group) return {};
+  return Tweens::To<float>(
+      group, [group] { return group->alpha(); }, [group](const float& a) { group->SetAlpha(a); }, to, duration);
+}
+
 Tween UiTweens::Fade(IAlphaTarget* target, float to, float duration, const Object* owner) {
   const Object* o = OwnerOf(target, owner, dynamic_cast<const Object*>(target));
   if (!target || !o) return {};

@@ -3,6 +3,8 @@
 // RectTransform (owned by it: they die with it), punches and shakes, and
 // fades of anything that shows a colour or an opacity.
 #include "engine/anim/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace bw {
@@ -58,8 +60,14 @@ class UiTweens {
   static Tween ShakeRotation(RectTransform* rt, Vec3 strength, float duration, int vibrato = 10,
                              float randomness = 90);
 
-  // Opacity and colour. The owner is the target itself when it is an
-  // engine Object; otherwise pass one.
+  // Opacity and colour of a widget (image, text...) and the opacity of a
+  // canvas group; owned by the component.
+  static Tween Fade(Graphic* g, float to, float duration);
+  static Tween FadeColor(Graphic* g, Color to, float duration);
+  static Tween Fade(CanvasGroup* group, float to, float duration);
+
+  // Opacity and colour of anything else. The owner is the target itself
+  // when it is an engine Object; otherwise pass one.
   static Tween Fade(IAlphaTarget* target, float to, float duration, const Object* owner = nullptr);
   static Tween FadeColor(IColorTarget* target, Color to, float duration, const Object* owner = nullptr);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Moves.h"
 #include "engine/anim/UiTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
@@ -107,6 +108,18 @@ TEST_F(UiTweensTest, FadesOfAColourTarget) {
   UiTweens::FadeColor(s, bw::Color{0, 0, 0, 1}, 0.2f);
   Run(200);
   EXPECT_EQ(s->color, (bw::Color{0, 0, 0, 1}));
+
+  // Widgets and canvas groups.
+  bw::GameObject* go = world().CreateObject("img");
+  RectTransform::Ensure(go);
+  auto* img = go->AddComponent<bw::Image>();
+  auto* group = go->AddComponent<bw::CanvasGroup>();
+  group->SetAlpha(0);
+  UiTweens::Fade(img, 0.25f, 0.2f);
+  UiTweens::Fade(group, 1.0f, 0.2f);
+  Run(200);
+  EXPECT_FLOAT_EQ(img->alpha(), 0.25f);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 }
 
 TEST_F(UiTweensTest, ArgumentTableMoves) {
