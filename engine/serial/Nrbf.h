@@ -343,7 +343,7 @@ struct ReadOptions {
   // SystemClassWithMembers), by class name. Members are matched by name.
   std::map<std::string, ClassInfoPtr, std::less<>> schemas;
   size_t maxDepth = 256;              // nesting of inline records
-  size_t maxSlots = size_t{1} << 24;  // total members + array elements
+  size_t maxSlots = size_t{1} << 22;  // total members + array elements
   // By default a graph with a reference cycle, or a chain of references
   // deeper than maxDepth, is refused, so code may walk the result
   // recursively.
