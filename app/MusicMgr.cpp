@@ -3,6 +3,7 @@
 #include "app/MusicSettings.h"
 
 void MusicMgr::Awake() {
+  MonoSingleton<MusicMgr>::Awake();
   // The background source loops; neither source plays yet.
   bw::Audio::Get().SetMusicLoop(true);
 }

@@ -5,11 +5,12 @@
 // named by a MusicType value, never by a file name.
 #include <string>
 
+#include "app/MonoSingleton.h"
 #include "app/MusicType.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 
-class MusicMgr : public bw::Component {
+class MusicMgr : public MonoSingleton<MusicMgr> {
  public:
   // Name of the last background asked for by PlayBg (also when no clip of
   // that name exists).

@@ -1,0 +1,15 @@
+#include "app/BaseTips.h"
+
+#include "app/UIMgr.h"
+
+namespace Kesto::UI {
+
+void BaseTips::OnTipsInit(bw::GameObject* panel, const std::string& pPar) {
+  m_Par = pPar;
+  OnWindowInit(panel);
+  ShowNewInfo(pPar);
+}
+
+void BaseTips::HideWinAnimEnd() { Core::Managers::UIMgr::g_Ins().CleanCloseTipsInfo(m_WinName); }
+
+}  // namespace Kesto::UI

@@ -1,0 +1,44 @@
+#include "app/BaseWin.h"
+
+#include "app/EventTriggerListener.h"
+#include "app/MusicMgr.h"
+#include "app/UIMgr.h"
+
+namespace Kesto::UI {
+
+void BaseWin::Init(bw::GameObject* panel) {
+  m_UI = panel;
+  m_WinName = panel ? panel->name() : std::string();
+  if (panel)
+    for (const char* name : {"CloseImg", "CloseBg"}) {
+      bw::GameObject* child = nullptr;
+      for (size_t i = 0; i < panel->ChildCount(); ++i)
+        if (panel->Child(i)->name() == name) {
+          child = panel->Child(i);
+          break;
+        }
+      if (child)
+        EventTriggerListener::Get(child)->onClick.AddListener(
+            EventTriggerListener::UIEventHandle<bw::PointerEventData>(this, &BaseWin::OnCloseControl));
+    }
+  WindowUpdateInfo();
+  WindowStart();
+  ShowWinStart();
+  ShowWinAniEnd();
+}
+
+void BaseWin::PlayClickEffect() {
+  if (MusicMgr* m = MusicMgr::Instance()) m->PlayEffect(MusicType::SoundEffect::eff_click_all, 1);
+}
+
+void BaseWin::OnWindowInit(bw::GameObject* panel) { Init(panel); }
+void BaseWin::OnAlertInit(bw::GameObject* panel) { Init(panel); }
+
+void BaseWin::ClickCloseBtn(bw::PointerEventData*) {
+  PlayClickEffect();
+  HideWinAnimEnd();
+}
+
+void BaseWin::HideWinAnimEnd() { Core::Managers::UIMgr::g_Ins().CleanCloseWinInfo(m_WinName); }
+
+}  // namespace Kesto::UI

@@ -1,0 +1,51 @@
+#pragma once
+// Plays a frame-by-frame animation from a list of sprites on the Image of
+// its object. The rate is framerate times a curve over the progress (a
+// constant 1 unless changed); a negative framerate steps backwards.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/res/Sprite.h"
+
+namespace bw {
+class Image;
+}
+
+class SpriteAnim : public bw::Component {
+ public:
+  // A value curve of keys with flat tangents.
+  struct Curve {
+    struct Key {
+      float time, value;
+    };
+    std::vector<Key> keys{{0, 1}, {1, 1}};
+    float Evaluate(float t) const;
+  };
+
+  std::vector<std::shared_ptr<bw::Sprite>> frames;
+  float framerate = 20;
+  bool ignoreTimeScale = true;
+  bool loop = true;
+  Curve curve;
+  std::vector<std::function<void()>> FinishEvent;
+  bw::Image* image = nullptr;
+  int currentFrameIndex = 0;
+  double timer = 0;
+  float currentFramerate = 20;
+
+  void Play() { SetEnabled(true); }
+  void Pause() { SetEnabled(false); }
+  void Stop() {
+    SetEnabled(false);
+    Reset();
+  }
+  void Reset() { currentFrameIndex = framerate < 0 ? static_cast<int>(frames.size()) - 1 : 0; }
+
+  std::unique_ptr<bw::Component> Clone() const override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
