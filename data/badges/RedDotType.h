@@ -1,0 +1,32 @@
+#pragma once
+// The badge types.
+
+enum class RedDotType : int {
+  None = 0,
+  Furnish_UnLock = 1,
+  BlindBox_UnLock = 2,
+  SeedBLevel_UnLock = 3,
+  SeedALevel_UnLock = 4,
+  AddressBook_UnLock = 5,
+  DressUpChallenge_UnLock = 6,
+  Task = 7,
+  Achievement = 8,
+  GardenPlanting = 9,
+  Clothe_Hair = 10,
+  Clothe_Hat = 11,
+  Clothe_Dress = 12,
+  Clothe_Coat = 13,
+  Clothe_Trousers = 14,
+  Clothe_Bag = 15,
+  Clothe_Shoes = 16,
+  Clothe_Necklace = 17,
+  Clothe_Earrings = 18,
+  Furnish_Power = 19,
+  Furnish_Create = 20,
+  BlindBox_Receive = 21,
+  Daily_Store = 22,
+  AddressBook_PlayerUnlock = 23,
+  AddressBook_Card_Make = 24,
+  AddressBook_NPC_Talk = 25,
+  LittleFairy_Red = 26,
+};

@@ -1,0 +1,16 @@
+#pragma once
+// One planted plot: plot id, seed id, Unix ms at which the current growth
+// period began, growth state and stage.
+#include <cstdint>
+#include <string>
+
+#include "data/player/FlowerType.h"
+#include "data/player/StageTyope.h"
+
+struct FlowerVo {
+  std::string id;
+  std::string seedId;
+  int64_t time = 0;
+  FlowerType flowerType = FlowerType::EMPTY;
+  StageTyope stageType = StageTyope::NONE;
+};

@@ -1,0 +1,195 @@
+#pragma once
+// The player-state store: the live player state for the whole run, one field
+// per member of PlayerVo, filled from the loaded record at its first use and
+// written back by SaveJSON. Screens and managers read the state through the
+// properties below and change it through them or through the operations.
+//
+// Property families:
+// - saving setters store the value and save;
+// - setters with further effects (PopularityLevel, Guid, ChallengeLevel,
+//   IsTodayShowLittleFairyRed, FansNum, DailyTaskTimer) do more, then save;
+// - raw setters store without saving (the change reaches the file with the
+//   next save of anything);
+// - creating getters (UsedCode, MakeSeedDic, DicNpcDailyReward, DicNpcTopic)
+//   first make an empty collection while the field is null.
+// Getters hand out the store's own collections: a caller may change one in
+// place and then hand it to its saving setter.
+#include <cstdint>
+#include <string>
+
+#include "data/player/PlayerVo.h"
+#include "data/player/SaveTypes.h"
+
+#define BW_SAVING(Prop, member, ...)                 \
+  static __VA_ARGS__ Prop() { return F().member; } \
+  static void Prop(__VA_ARGS__ v) {                \
+    F().member = std::move(v);              \
+    SaveJSON();                             \
+  }
+#define BW_RAW(Prop, member, ...)                    \
+  static __VA_ARGS__ Prop() { return F().member; } \
+  static void Prop(__VA_ARGS__ v) { F().member = std::move(v); }
+
+class PlayerDataUtil {
+ public:
+  using IslanderData = IslanderDataScript::IslanderData;
+  using ClotheQuality = EnemuType::ClotheQuality;
+  using MaterialType = EnemuType::MaterialType;
+  using EquipListT = ListRef<Ref<UserEquipVo>>;
+
+  // The fields, for code that reads them directly (TAStr has no property).
+  // The first use fills the store from the holder's entry "playerVo".
+  static PlayerVo& F();
+  // False until the store has been filled from a loaded or new record.
+  static bool IsFilled();
+  // Copies every field into a new PlayerVo, makes it the holder's entry
+  // "playerVo" and rewrites the save file. Refused (logged) while the store
+  // was never filled, so that an empty state never replaces a save.
+  static void SaveJSON();
+
+  // The two daily-task draw pools (memory only): rows with dailyNum 5, and
+  // all the others.
+  static ListRef<Ref<DailyTaskVo>>& DailyTaskFivePool();
+  static ListRef<Ref<DailyTaskVo>>& DailyTaskOtherPool();
+
+  // Saving setters ---------------------------------------------------------
+  BW_SAVING(TAID, TAID, std::string)
+  BW_SAVING(Name, name, std::string)
+  BW_SAVING(pUid, pUid, std::string)
+  BW_SAVING(isAdult, isAdult, bool)
+  BW_SAVING(isProtocol, isProtocol, bool)
+  BW_SAVING(IsMusic, IsMusic, bool)
+  BW_SAVING(IsSound, IsSound, bool)
+  BW_SAVING(BlindBoxTime, BlindBoxTime, int)
+  BW_SAVING(BlindBoxUpdateTime, BlindBoxUpdateTime, int64_t)
+  BW_SAVING(dailyAttendanceCount, dailyAttendanceCount, int)
+  BW_SAVING(coinStoreConvertNum, CoinStoreConvertNum, int)
+  BW_SAVING(FunctionGuid, functionGuid, ListRef<std::string>)
+  BW_SAVING(SlotLsit, slot, ListRef<Ref<SlotVo>>)
+  BW_SAVING(userColorList, userClothesColor, ListRef<Ref<UserColorVo>>)
+  BW_SAVING(DailyStore, dailyStroe, ListRef<Ref<::dailyStore>>)
+  BW_SAVING(dailyTask, dailyTask, ListRef<Ref<DailyTaskVo>>)
+  BW_SAVING(userCompleteAchievement, userCompleteAchievement, ListRef<Ref<UserCompleteAchievement>>)
+  BW_SAVING(dailyAttendance, DailyAttendances, ListRef<Ref<::dailyAttendance>>)
+  BW_SAVING(dailyAttendanceTimer, dailyAttendanceTimer, TextArray)
+  BW_SAVING(UseChallengeColorNum, UseChallengeColorNum, int)
+  BW_SAVING(UseChallengeCharmNum, UseChallengeCharmNum, int)
+  BW_SAVING(UseChallengeCharmChangeNum, UseChallengeCharmChangeNum, int)
+  BW_SAVING(DailyVideoCount, DailyVideoCount, DicRef<std::string, int>)
+  BW_SAVING(PreserVideoCount, PreserVideoCount, DicRef<std::string, int>)
+  BW_SAVING(VideoCount, VideoCount, DicRef<std::string, int>)
+  BW_SAVING(FlowerState, FlowerState, DicRef<std::string, std::string>)
+  BW_SAVING(UserFaceID, userFaceID, int)
+  BW_SAVING(UserEyeID, userEyeID, int)
+  BW_SAVING(UserEyesColorID, userEyeColorID, int)
+  BW_SAVING(UserMakeUp, userMakeUp, DicRef<std::string, Ref<UsermakeUp>>)
+  BW_SAVING(RookieLevel, RookieLevel, int)
+  BW_SAVING(IsStartElf, IsStartElf, bool)
+  BW_SAVING(StartElfType, StartElfType, int)
+  BW_SAVING(ElfStartTime, ElfStartTime, int64_t)
+  BW_SAVING(ElfSettlementTime, ElfSettlementTime, int64_t)
+  BW_SAVING(DicOutfit, DicOutfit, DicRef<int, Ref<OutfitData>>)
+  BW_SAVING(IsTodayShowPopup, IsTodayShowPopup, bool)
+  BW_SAVING(TimeMachine, SandOfTime, Ref<::TimeMachine>)
+  BW_SAVING(IsShowSandOfTime, isShowSandOfTime, bool)
+  BW_SAVING(UserRookieTasks, UserRookieTest, ListRef<Ref<UserRookieTask>>)
+  BW_SAVING(RookieIdList, rookieIdList, ListRef<std::string>)
+  BW_SAVING(UserFlowerPotLevel, userFlowerPotLevel, DicRef<int, int>)
+  BW_SAVING(HangUpTime, HangUpTime, int64_t)
+  BW_SAVING(NoticePhoto, NoticePhoto, DicRef<int, Ref<NoticeData>>)
+  BW_SAVING(NoticeHistoryPhoto, NoticeHistoryPhoto, DicRef<int, Ref<NoticeHistoryData>>)
+  BW_SAVING(AllFollowTask, AllFollowTask, ListRef<Ref<FollowTaskData>>)
+  BW_SAVING(FollowTask, FollowTask, ListRef<Ref<FollowTaskData>>)
+  BW_SAVING(FollowTag, FollowTag, int)
+  BW_SAVING(FollowTaskNum, FollowTaskNum, int)
+
+  // Saving setters with further effects ------------------------------------
+  // Popularity level: reopens "AlertFansLevelUp", then saves.
+  static int PopularityLevel() { return F().popularityLevel; }
+  static void PopularityLevel(int v);
+  // Tutorial step: reported to analytics, then saved.
+  static int Guid() { return F().guid; }
+  static void Guid(int v);
+  // The magazine level just passed: achievements "7" (and "9" at 12, 30,
+  // 40), the islander badge, rookie progress at 8, 12 and 20; saves.
+  static int ChallengeLevel() { return F().ChallengeLevel; }
+  static void ChallengeLevel(int v);
+  // Daily little-fairy reminder: copied into its badge, then saved.
+  static bool IsTodayShowLittleFairyRed() { return F().IsTodayShowLittleFairyRed; }
+  static void IsTodayShowLittleFairyRed(bool v);
+  // Fan count: the popularity level follows it; saves.
+  static int FansNum() { return F().FansNum; }
+  static void FansNum(int v);
+  // Day of the month of the last daily reset: a new day resets the daily
+  // store, the daily tasks and the daily video counts; saves.
+  static int DailyTaskTimer() { return F().DaliyTaskDay; }
+  static void DailyTaskTimer(int day);
+
+  // Raw setters ------------------------------------------------------------
+  BW_RAW(Level, level, Ref<Plevel>)
+  BW_RAW(ItemDic, ItemDic, DicRef<int, int>)
+  BW_RAW(StartTime, StartTime, int64_t)
+  BW_RAW(EquipList, equip, EquipListT)
+  BW_RAW(TypeByEquip, typeByEquip, DicRef<ClotheQuality, EquipListT>)
+  BW_RAW(SuitByEquip, suitByEquip, DicRef<int, EquipListT>)
+  BW_RAW(StyleByEquip, styleByEquip, DicRef<std::string, EquipListT>)
+  BW_RAW(UserSeedList, userSeed, ListRef<Ref<UserSeedVo>>)
+  BW_RAW(flowerlist, flower, ListRef<Ref<FlowerVo>>)
+  BW_RAW(islanderList, islander, DicRef<int, Ref<IslanderData>>)
+  BW_RAW(power, power, int)
+  BW_RAW(recoverPowerTime, RecoverPowerTime, int64_t)
+  BW_RAW(material, Material, DicRef<MaterialType, int>)
+  BW_RAW(room, RoomList, DicRef<int, Ref<RoomVo>>)
+  BW_RAW(furniture, FurnitureList, DicRef<int, ListRef<Ref<FurnitureVo>>>)
+  BW_RAW(chooseRoomId, ChooseRoomId, int)
+  BW_RAW(DicPBFlower, PbFlowerDictionary, DicRef<int, int>)
+  BW_RAW(PhotoFrame, PhotoFrame, ListRef<int>)
+  BW_RAW(PhotoSticker, PhotoStickers, ListRef<int>)
+  BW_RAW(ChallengeCharmSuccess, ChallengeCharmSuccess, DicRef<int, int>)
+  BW_RAW(DicLevelList, DicLevelList, DicRef<int, DicRef<int, int>>)
+  BW_RAW(HaveAlbumCardList, HaveAlbumCardList, DicRef<int, int64_t>)
+  BW_RAW(HaveAlbumBadgeList, HaveAlbumBadgeList, DicRef<int, int64_t>)
+  BW_RAW(ShareAlbumCardList, ShareAlbumCardList, ListRef<int>)
+  BW_RAW(ShareAlbumBadgeList, ShareAlbumBadgeList, ListRef<int>)
+  BW_RAW(ClotheGuaranteedDic, ClotheGuaranteedDic, DicRef<int, int>)
+
+  // Creating getters (raw setters) -----------------------------------------
+  static ListRef<std::string> UsedCode();
+  static void UsedCode(ListRef<std::string> v) { F().UsedCode = std::move(v); }
+  static DicRef<int, int> MakeSeedDic();
+  static void MakeSeedDic(DicRef<int, int> v) { F().makeSeedDic = std::move(v); }
+  static DicRef<int, int> DicNpcDailyReward();
+  static void DicNpcDailyReward(DicRef<int, int> v) { F().DicNpcDailyReward = std::move(v); }
+  static DicRef<int, DicRef<int, int>> DicNpcTopic();
+  static void DicNpcTopic(DicRef<int, DicRef<int, int>> v) { F().DicNpcTopic = std::move(v); }
+
+  // Item counts: items 1 (coins), 2 (diamonds) and 3 (dye) of ItemDic.
+  // The setters do not save; the currency operations use them.
+  static int Coins() { return Item(1); }
+  static void Coins(int v) { SetItem(1, v); }
+  static int Diamont() { return Item(2); }
+  static void Diamont(int v) { SetItem(2, v); }
+  static int ColorNum() { return Item(3); }
+  static void ColorNum(int v) { SetItem(3, v); }
+
+  // Daily cycle and progress operations ------------------------------------
+  // Draws today's seed-store offers, stores them (saves) and returns them.
+  static ListRef<Ref<::dailyStore>> CreateNewDailyStore();
+  // Draws today's four daily tasks (does not store them).
+  static ListRef<Ref<DailyTaskVo>> GetIdLsit();
+  // Empties DailyVideoCount and saves.
+  static void ResetDailyAdCount();
+  // Advances achievement `id` by num (0 counts as one), recomputes its badge
+  // and saves.
+  static void UpdateUserAchievement(const std::string& id, int num);
+  static Ref<UserCompleteAchievement> GetUserCompleteAchievementById(int id);
+  // Target of the collection achievements "3" to "6"; 0 for any other id.
+  static int GetEquipNum(const std::string& id);
+
+ private:
+  static int Item(int key);
+  static void SetItem(int key, int v);
+};
+
+#undef BW_SAVING
+#undef BW_RAW

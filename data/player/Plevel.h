@@ -1,0 +1,7 @@
+#pragma once
+// The player's level and the experience gained within it.
+
+struct Plevel {
+  int level = 0;
+  int EXP = 0;
+};

@@ -1,0 +1,35 @@
+#include "island/FollowMgr.h"
+
+#include "app/MessageCenter.h"
+#include "app/TAMgr.h"
+#include "app/UIMgr.h"
+#include "data/player/PlayerDataUtil.h"
+#include "data/tables/JsonDic.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
+
+FollowMgr& FollowMgr::Instance() { return bw::PureSingleton<FollowMgr>::Instance(); }
+
+void FollowMgr::UpFollowLevel(int /*num*/) {
+  const int last = JsonDic::dicFollow.empty() ? 0 : JsonDic::dicFollow.At(JsonDic::dicFollow.size() - 1).first;
+  for (;;) {
+    const int level = PlayerDataUtil::PopularityLevel();
+    auto row = JsonDic::dicFollow.Get(level);
+    if (!row) {
+      bw::Log::Error("The follow table has no row for popularity level ", level, ".");
+      break;
+    }
+    if (PlayerDataUtil::FansNum() < row->followNum || level >= last) break;
+    const int next = level + 1;
+    PlayerDataUtil::PopularityLevel(next);
+    TAMgr::Instance().Track("follow_level", {{"follow_level", int64_t{next}}});
+    auto unlock21 = JsonDic::dicUnlock.Get(21);
+    if (next == 4) {
+      Core::Managers::UIMgr::g_Ins().ShowAlert("AlertUnlock", "4");
+    } else if (unlock21 && next == unlock21->level) {
+      Core::Managers::UIMgr::g_Ins().ShowAlert("AlertUnlock", "21");
+    }
+    MessageCenter::Instance().SendMessage("UpdateFollowName");
+  }
+  MessageCenter::Instance().SendMessage("UpdateFollowName");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The rookie task chain: reports of progress by task kind.
+class RookieMgr {
+ public:
+  enum class ROOKIE_TASK_TYPE : int {
+    HARVEST_SEEDS = 1,
+    DAILY_SHOP = 2,
+    MAGAZINE_CHALLENGE = 3,
+    MAKEUP_EYE = 4,
+    MIN_GAME = 5,
+    PLANNING = 6,
+    SANDOFTIME = 7,
+    ELF = 8,
+    DICAMOND_CALL = 9,
+    VORANDELL = 10,
+    EQUIP_COLOR = 11,
+    UNLOCK_CURTAIN = 12,
+    SAND_OF_TIME_LEVEL = 13,
+    WEAR_AND_MATCH = 14,
+    SAVCE_WEAR = 15,
+  };
+
+  static RookieMgr& Instance();
+
+  // One step of progress for the tasks of that kind: each task that counts
+  // at any time, and the current task when it is of that kind; for
+  // MAGAZINE_CHALLENGE, value is the level and the tasks aimed at that
+  // level gain a further step. Saves the task list and sends "UpdateRookie"
+  // when something moved.
+  void CompleteRookieTask(ROOKIE_TASK_TYPE type, int value);
+};
