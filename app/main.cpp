@@ -1,6 +1,9 @@
 // bloomwear: the game's executable.
 //   bloomwear                      windowed, mouse as touch
 //   bloomwear --headless --frames N  N frames with no display, then exit 0
+//   bloomwear [--headless] --script FILE [--shots DIR]
+//                                  plays a UI script (see README.md), exit
+//                                  1 when a step fails
 #include <SDL.h>
 
 #include <cstdlib>
@@ -13,12 +16,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
+#include "engine/render/GameWindow.h"
+#include "engine/render/ScriptRunner.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace {
 struct Options {
   bool headless = false;
   long frames = -1;  // -1: until quit
   std::string dataDir;
+  std::string script;
+  std::string shots = ".";
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -46,8 +55,16 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value("--data-dir");
       if (!v) return false;
       o.dataDir = v;
+    } else if (a == "--script") {
+      const char* v = value("--script");
+      if (!v) return false;
+      o.script = v;
+    } else if (a == "--shots") {
+      const char* v = value("--shots");
+      if (!v) return false;
+      o.shots = v;
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: bloomwear [--headless] [--frames N] [--data-dir DIR]\n");
+      std::printf("usage: bloomwear [--headless] [--frames N] [--data-dir DIR] [--script FILE [--shots DIR]]\n");
       std::exit(0);
     } else {
       bw::Log::Error("unknown argument ", a);
@@ -71,15 +88,24 @@ int main(int argc, char** argv) {
 
   if (!opt.dataDir.empty()) bw::Paths::SetDataDir(opt.dataDir);
 
+  // Runs without a screen, and scripted runs, use the stepped clock.
   std::unique_ptr<bw::Clock> clock;
-  if (opt.headless) clock = std::make_unique<SteppedClock>();
+  if (opt.headless || !opt.script.empty()) clock = std::make_unique<SteppedClock>();
   bw::World world(std::move(clock));
+
+  // The UI canvas with its layer roots and the event system come first, as
+  // the entry scene holds them.
+  bw::UiCanvas::Create(world);
 
   bw::GameObject* entry = world.CreateObject("GameEnter");
   world.DontDestroyOnLoad(entry);
   entry->AddComponent<GameEnter>();
 
   if (opt.headless) {
+    if (!opt.script.empty()) {
+      bw::ScriptRunner runner(world, {opt.shots, 16667});
+      return runner.RunFile(opt.script);
+    }
     auto* stepped = static_cast<SteppedClock*>(&world.clock());
     for (long f = 0; (opt.frames < 0 || f < opt.frames) && !world.QuitRequested(); ++f) {
       stepped->AdvanceMicros(16667);
@@ -88,34 +114,30 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    bw::Log::Error("no display: ", SDL_GetError(), " (try --headless)");
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("Bloomwear", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-  if (!window) {
-    bw::Log::Error("cannot open a window: ", SDL_GetError());
-    SDL_Quit();
-    return 1;
+  bw::GameWindow window;
+  if (!window.Open("Bloomwear", 540, 960)) return 1;
+  bw::SoftwareRenderer renderer(0.5f);
+  auto show = [&] {
+    window.PumpEvents(world);
+    renderer.Render(world);
+    window.Present(renderer);
+  };
+  if (!opt.script.empty()) {
+    bw::ScriptRunner runner(world, {opt.shots, 16667}, &renderer);
+    runner.afterFrame = show;
+    int rc = runner.RunFile(opt.script);
+    if (rc != 0 || runner.quitRequested()) return rc;
   }
   long f = 0;
+  auto* stepped = dynamic_cast<SteppedClock*>(&world.clock());
   while (!world.QuitRequested() && (opt.frames < 0 || f < opt.frames)) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) world.Quit();
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.SetApplicationPaused(true);
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) world.SetApplicationPaused(false);
-    }
+    Uint32 start = SDL_GetTicks();
+    if (stepped) stepped->AdvanceMicros(16667);
     world.Frame();
-    SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (s) {
-      SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 250, 232, 238));
-      SDL_UpdateWindowSurface(window);
-    }
-    SDL_Delay(16);
+    show();
+    Uint32 spent = SDL_GetTicks() - start;
+    if (spent < 16) SDL_Delay(16 - spent);
     ++f;
   }
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }

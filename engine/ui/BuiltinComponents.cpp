@@ -97,7 +97,10 @@ void BindTemplateCalls(UiEvent<>& event, const TemplateFields& f, const char* ke
       f.Warn(std::string(key) + ": the bound object '" + call.target + "' is missing");
       continue;
     }
-    if (!ComponentRegistry::FindMethod(call.component, call.method))
+    bool onObject = call.component == "GameObject";
+    if (onObject && call.method != "SetActive")
+      f.Warn(std::string(key) + ": objects offer only SetActive, not '" + call.method + "'");
+    else if (!onObject && !ComponentRegistry::FindMethod(call.component, call.method))
       f.Warn(std::string(key) + ": no method '" + call.method + "' registered for '" + call.component + "'");
     Weak<GameObject> weak(target);
     std::string type = call.component, method = call.method, arg = call.arg;
@@ -106,6 +109,10 @@ void BindTemplateCalls(UiEvent<>& event, const TemplateFields& f, const char* ke
         [weak, type, method, arg, tplName] {
           GameObject* go = weak.Get();
           if (!go) return;
+          if (type == "GameObject") {
+            if (method == "SetActive") go->SetActive(arg != "false" && arg != "0");
+            return;
+          }
           Component* c = ComponentRegistry::FindOn(go, type);
           const ComponentRegistry::Method* m = ComponentRegistry::FindMethod(type, method);
           if (!c || !m) {
@@ -119,6 +126,17 @@ void BindTemplateCalls(UiEvent<>& event, const TemplateFields& f, const char* ke
 }
 
 void RegisterBuiltinComponents() {
+  // Calls a template can bind without game code ("GameObject.SetActive"
+  // is handled by the binding itself).
+  ComponentRegistry::RegisterMethod("Text", "SetText", [](Component* c, const std::string& arg) {
+    if (auto* t = dynamic_cast<Text*>(c)) t->SetText(arg);
+  });
+  ComponentRegistry::RegisterMethod("Toggle", "SetIsOn", [](Component* c, const std::string& arg) {
+    if (auto* t = dynamic_cast<Toggle*>(c)) t->SetIsOn(arg != "false" && arg != "0");
+  });
+  ComponentRegistry::RegisterMethod("InputField", "SetText", [](Component* c, const std::string& arg) {
+    if (auto* t = dynamic_cast<InputField*>(c)) t->SetText(arg);
+  });
   Add<Image>("Image", [](Image* im, const TemplateFields& f) {
     ReadGraphic(im, f);
     std::string ref = f.GetSpriteRef("sprite");

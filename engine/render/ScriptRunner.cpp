@@ -1,0 +1,327 @@
+#include "engine/render/ScriptRunner.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/res/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCanvas.h"
+
+namespace bw {
+namespace {
+// Splits a line into words; double quotes keep blanks inside one word.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::string w;
+    if (line[i] == '"') {
+      size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) end = line.size();
+      w = line.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else {
+      size_t end = line.find_first_of(" \t", i);
+      if (end == std::string::npos) end = line.size();
+      w = line.substr(i, end - i);
+      i = end;
+    }
+    out.push_back(w);
+  }
+  return out;
+}
+
+// The text after the first word of `rest` (quotes honoured), trimmed of
+// one leading blank run, quotes kept as written.
+std::string AfterFirstWord(const std::string& rest) {
+  size_t i = 0;
+  while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+  if (i < rest.size() && rest[i] == '"') {
+    size_t end = rest.find('"', i + 1);
+    i = end == std::string::npos ? rest.size() : end + 1;
+  } else {
+    size_t end = rest.find_first_of(" \t", i);
+    i = end == std::string::npos ? rest.size() : end;
+  }
+  while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
+  std::string t = rest.substr(i);
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+  return t;
+}
+
+std::string PathOf(const GameObject* g) { return g ? g->Path() : std::string("nothing"); }
+
+bool IsAncestorOrSelf(const GameObject* a, const GameObject* of) {
+  for (const GameObject* g = of; g; g = g->parent())
+    if (g == a) return true;
+  return false;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(World& world, Options options, SoftwareRenderer* renderer)
+    : world_(world), opt_(std::move(options)), renderer_(renderer) {
+  if (!renderer_) {
+    ownRenderer_ = std::make_unique<SoftwareRenderer>(0.5f);
+    renderer_ = ownRenderer_.get();
+  }
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::Step() {
+  if (auto* fake = dynamic_cast<FakeClock*>(&world_.clock())) {
+    fake->AdvanceMicros(opt_.frameMicros);
+  } else {
+    SDL_Delay(static_cast<Uint32>(opt_.frameMicros / 1000));
+  }
+  world_.Frame();
+  if (afterFrame) afterFrame();
+}
+
+void ScriptRunner::Frames(int64_t micros) {
+  if (micros <= 0) return;
+  if (dynamic_cast<FakeClock*>(&world_.clock())) {
+    int64_t n = (micros + opt_.frameMicros - 1) / opt_.frameMicros;
+    for (int64_t i = 0; i < n && !world_.QuitRequested(); ++i) Step();
+    return;
+  }
+  int64_t end = world_.clock().MonotonicMicros() + micros;
+  while (world_.clock().MonotonicMicros() < end && !world_.QuitRequested()) Step();
+}
+
+int ScriptRunner::RunFile(const std::string& file) {
+  auto text = Resources::ReadFile(file);
+  if (!text) {
+    error_ = "cannot read script " + file;
+    std::fprintf(stderr, "%s\n", error_.c_str());
+    return 1;
+  }
+  return RunText(*text, file);
+}
+
+int ScriptRunner::RunText(const std::string& text, const std::string& name) {
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    auto args = Words(line);
+    std::string rest = line.substr(first + args[0].size());
+    std::string why;
+    if (!Exec(args, rest, why)) {
+      error_ = name + ":" + std::to_string(lineNo) + ": " + line.substr(first) + ": " + why;
+      std::fprintf(stderr, "script step failed: %s\n", error_.c_str());
+      return 1;
+    }
+    if (quit_) return 0;
+  }
+  return 0;
+}
+
+GameObject* ScriptRunner::Resolve(const std::string& ref, std::string& why) const {
+  size_t slash = ref.find('/');
+  std::string screen = ref.substr(0, slash);
+  std::string path = slash == std::string::npos ? std::string() : ref.substr(slash + 1);
+  GameObject* root = ScreenLocator::Get().ScreenRoot(screen);
+  if (!root || !ScreenLocator::Get().IsOpen(screen)) {
+    why = "screen " + screen + " is not open";
+    return nullptr;
+  }
+  GameObject* go = root->Find(path);
+  if (!go) why = "screen " + screen + " has no object " + path;
+  return go;
+}
+
+bool ScriptRunner::Reachable(GameObject* target, const std::string& ref, Vec2& at, std::string& why) {
+  if (!target->activeInHierarchy()) {
+    why = ref + " is not active";
+    return false;
+  }
+  RectTransform* rt = RectTransform::Of(target);
+  EventSystem* es = EventSystem::current();
+  if (!rt || !es) {
+    why = rt ? "there is no event system" : ref + " is not a UI object";
+    return false;
+  }
+  at = rt->WorldCenter();
+  GameObject* hit = es->RaycastTop(at);
+  // The tap reaches the target when the topmost hit is the target, inside
+  // it, or one of its parents (a label's button).
+  if (!hit) {
+    why = "nothing under " + ref + " takes a tap";
+    return false;
+  }
+  if (!IsAncestorOrSelf(target, hit) && !IsAncestorOrSelf(hit, target)) {
+    why = ref + " is covered by " + PathOf(hit);
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::Tap(GameObject* target, const std::string& ref, std::string& why) {
+  Vec2 at;
+  if (!Reachable(target, ref, at, why)) return false;
+  EventSystem* es = EventSystem::current();
+  es->PointerDown(at);
+  Step();
+  if (EventSystem* e2 = EventSystem::current()) e2->PointerUp(at);
+  Step();
+  return true;
+}
+
+bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string& rest, std::string& why) {
+  const std::string& cmd = args[0];
+  auto need = [&](size_t n) {
+    if (args.size() >= n + 1) return true;
+    why = cmd + " needs " + std::to_string(n) + " argument" + (n > 1 ? "s" : "");
+    return false;
+  };
+  if (cmd == "wait") {
+    if (!need(1)) return false;
+    char* end = nullptr;
+    double ms = std::strtod(args[1].c_str(), &end);
+    if (*end || ms < 0) {
+      why = "wait takes milliseconds";
+      return false;
+    }
+    Frames(static_cast<int64_t>(ms * 1000));
+    return true;
+  }
+  if (cmd == "click") {
+    if (!need(1)) return false;
+    GameObject* go = Resolve(args[1], why);
+    return go && Tap(go, args[1], why);
+  }
+  if (cmd == "drag") {
+    if (!need(2)) return false;
+    GameObject* a = Resolve(args[1], why);
+    if (!a) return false;
+    GameObject* b = Resolve(args[2], why);
+    if (!b) return false;
+    Vec2 from, to;
+    if (!Reachable(a, args[1], from, why)) return false;
+    RectTransform* rb = RectTransform::Of(b);
+    if (!rb) {
+      why = args[2] + " is not a UI object";
+      return false;
+    }
+    to = rb->WorldCenter();
+    EventSystem* es = EventSystem::current();
+    es->PointerDown(from);
+    Step();
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+      Vec2 p = from + (to - from) * (float(i) / steps);
+      if (EventSystem* e = EventSystem::current()) e->PointerMove(p);
+      Step();
+    }
+    if (EventSystem* e = EventSystem::current()) e->PointerUp(to);
+    Step();
+    return true;
+  }
+  if (cmd == "type") {
+    if (!need(1)) return false;
+    GameObject* go = Resolve(args[1], why);
+    if (!go || !Tap(go, args[1], why)) return false;
+    EventSystem* es = EventSystem::current();
+    auto* field = go->GetComponent<InputField>();
+    if (!es || !field || !field->isFocused()) {
+      why = args[1] + " did not take the typing focus";
+      return false;
+    }
+    es->TextInput(AfterFirstWord(rest));
+    es->Key(ITextInputHandler::Key::Enter);
+    Step();
+    return true;
+  }
+  if (cmd == "shot") {
+    if (!need(1)) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(opt_.shotsDir, ec);
+    std::string file = (std::filesystem::path(opt_.shotsDir) / args[1]).string();
+    renderer_->Render(world_);
+    if (!renderer_->SavePng(file)) {
+      why = "cannot write " + file;
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "expect-open" || cmd == "expect-closed") {
+    if (!need(1)) return false;
+    bool open = ScreenLocator::Get().IsOpen(args[1]);
+    if (open != (cmd == "expect-open")) {
+      why = args[1] + (open ? " is open" : " is not open");
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "expect-text") {
+    if (!need(1)) return false;
+    GameObject* go = Resolve(args[1], why);
+    if (!go) return false;
+    std::string want = AfterFirstWord(rest);
+    std::string have;
+    if (auto* f = go->GetComponent<InputField>())
+      have = f->text();
+    else if (auto* t = go->GetComponent<Text>())
+      have = t->text();
+    else {
+      why = args[1] + " shows no text";
+      return false;
+    }
+    if (have != want) {
+      why = "the text is \"" + have + "\"";
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "background") {
+    if (!need(1)) return false;
+    char* end = nullptr;
+    double s = std::strtod(args[1].c_str(), &end);
+    if (*end || s < 0) {
+      why = "background takes seconds";
+      return false;
+    }
+    auto* fake = dynamic_cast<FakeClock*>(&world_.clock());
+    if (!fake) {
+      why = "background needs the stepped clock (run with --headless or --script)";
+      return false;
+    }
+    world_.SetApplicationPaused(true);
+    Step();
+    fake->AdvanceMicros(static_cast<int64_t>(s * 1e6));
+    world_.SetApplicationPaused(false);
+    Step();
+    return true;
+  }
+  if (cmd == "open") {
+    if (!need(1)) return false;
+    if (!ScreenLocator::Get().Open(args[1])) {
+      why = "cannot open " + args[1];
+      return false;
+    }
+    Step();
+    return true;
+  }
+  if (cmd == "quit") {
+    world_.Quit();
+    quit_ = true;
+    return true;
+  }
+  why = "unknown command " + cmd;
+  return false;
+}
+
+}  // namespace bw
