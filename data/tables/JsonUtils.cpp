@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "data/tables/JsonDic.h"
 #include "data/tables/TableField.h"
@@ -202,10 +201,14 @@ template <class T, class Add>
 bool LoadRecords(std::string_view asset, std::string* error, Add&& add) {
   static_assert(sizeof(uint64_t) * 8 >= 64);
   if (T::Fields().size() > 64) return Fail(error, asset, {}, {}, "record type has too many fields");
-  std::optional<std::string> text = bw::Resources::LoadText(asset);
-  if (!text) return true;
+  // The asset is found the way Resources::LoadText finds a text, then read
+  // straight into a padded buffer, which the parser reads without a copy.
+  std::string file = bw::Resources::Resolve(asset, {".json", ".txt", ".bytes", ""});
+  if (file.empty()) return true;
+  simdjson::padded_string text;
+  if (simdjson::padded_string::load(file).get(text)) return true;  // unreadable: no text resource
   element root;
-  auto err = Parser().parse(*text).get(root);
+  auto err = Parser().parse(text).get(root);
   if (err) return Fail(error, asset, {}, {}, std::string("not readable JSON (") + simdjson::error_message(err) + ")");
   if (root.type() == element_type::ARRAY) return true;  // an array has no members: no records
   if (root.type() != element_type::OBJECT) return Fail(error, asset, {}, {}, "the text holds no JSON object");
