@@ -22,6 +22,7 @@ class BlindBoxVo;
 class MaterialVo;
 namespace bw {
 class GameObject;
+class Sprite;
 }
 
 class Utils {
@@ -105,4 +106,9 @@ class Utils {
   static void NodeTweenUp(bw::GameObject* node);
   // Moves the node to its world y + 5 units in 0.5 s with a spring easing.
   static void NodeTweenDown(bw::GameObject* node);
+
+  // Sprites (defined in app/UtilsSprites.cpp) --------------------------------
+  // The sprite named spriteName of the sprite atlas at atlasPath; null when
+  // either is empty or the atlas or the sprite does not exist.
+  static std::shared_ptr<bw::Sprite> LoadAtlasSprite(std::string_view atlasPath, std::string_view spriteName);
 };
