@@ -3,6 +3,7 @@
 #include "app/EventTriggerListener.h"
 #include "app/MusicMgr.h"
 #include "app/UIMgr.h"
+#include "engine/res/UiTemplate.h"
 
 namespace Kesto::UI {
 
@@ -29,6 +30,10 @@ void BaseWin::Init(bw::GameObject* panel) {
 
 void BaseWin::PlayClickEffect() {
   if (MusicMgr* m = MusicMgr::Instance()) m->PlayEffect(MusicType::SoundEffect::eff_click_all, 1);
+}
+
+void BaseWin::ReadTemplateFields(const bw::TemplateFields& fields) {
+  m_IsFullBG = fields.GetBool("m_IsFullBG", m_IsFullBG);
 }
 
 void BaseWin::OnWindowInit(bw::GameObject* panel) { Init(panel); }

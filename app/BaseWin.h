@@ -8,11 +8,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Kesto::UI {
 
-class BaseWin : public bw::Component {
+class BaseWin : public bw::Component, public bw::ITemplateFields {
  public:
   bw::GameObject* m_UI = nullptr;
   std::string m_WinName;
@@ -30,12 +31,16 @@ class BaseWin : public bw::Component {
   virtual void WindowStart() {}
   virtual void WindowUpdateInfo() {}
 
+  // Reads "m_IsFullBG" from the screen template; screens with fields of
+  // their own override this and call it first.
+  void ReadTemplateFields(const bw::TemplateFields& fields) override;
+
   // The sound every button and close control makes.
   static void PlayClickEffect();
 
  protected:
   void Init(bw::GameObject* panel);
-  void OnCloseControl(bw::GameObject* go, bw::PointerEventData* data) { ClickCloseBtn(data); }
+  void OnCloseControl(bw::GameObject*, bw::PointerEventData* data) { ClickCloseBtn(data); }
 };
 
 }  // namespace Kesto::UI

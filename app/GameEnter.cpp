@@ -1,8 +1,42 @@
 #include "app/GameEnter.h"
 
+#include "app/GameScreens.h"
 #include "app/MessageCenter.h"
 #include "app/TimerManager.h"
+#include "app/UIMgr.h"
+#include "app/Utils.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerDataUtil.h"
+#include "data/tables/JsonUtils.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiCanvas.h"
+
+void GameEnter::Awake() {
+  world().DontDestroyOnLoad(gameObject());
+  std::string error;
+  if (!JsonUtils::LoadAllData(&error)) {
+    startupFailed_ = true;
+    startupError_ = error;
+    bw::Log::Error("start-up stopped: ", error);
+    world().Quit();
+    return;
+  }
+  PlayerData::LoadPerson();
+  RegisterGameScreens();
+  if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
+  bw::UiRoots roots = bw::UiCanvas::Create(world());
+  Core::Managers::UIMgr::g_Ins().InitUIRoot(nullptr, nullptr, roots.root, roots.windows, roots.alerts, roots.tips);
+  started_ = true;
+}
+
+void GameEnter::OnDestroy() {
+  if (!started_) return;
+  // A quit during the tutorial comes back past it; the quit time feeds
+  // the offline gains.
+  PlayerDataUtil::Guid(10000);
+  PlayerDataUtil::HangUpTime(Utils::clockGetRealTimeHaoMiao());
+}
 
 void GameEnter::Daojishi_HT(int NUM) {
   for (IAnimatable* a : TimerManager::timerList) a->SetCurrFrame(NUM);

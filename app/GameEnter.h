@@ -1,6 +1,11 @@
 #pragma once
-// The entry component. It lives on a persistent object, advances every timer
-// manager each frame and reports returns from the background.
+// The entry component. Created on a persistent object, it starts the game:
+// content tables, the save file (or a new player), the screen classes, the
+// manager object and the window manager's layer roots. Afterwards it
+// advances every timer manager each frame, reports returns from the
+// background and records the quit.
+#include <string>
+
 #include "engine/core/GameObject.h"
 
 class GameEnter : public bw::Component {
@@ -13,7 +18,19 @@ class GameEnter : public bw::Component {
   // Adds NUM to the frame counter of every timer manager.
   static void Daojishi_HT(int NUM);
 
+  // True when a content table could not be read; start-up stopped there
+  // and the world was asked to quit.
+  bool StartupFailed() const { return startupFailed_; }
+  const std::string& StartupError() const { return startupError_; }
+
  protected:
+  void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool isPause) override;
+
+ private:
+  bool startupFailed_ = false;
+  bool started_ = false;
+  std::string startupError_;
 };

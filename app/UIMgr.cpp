@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/World.h"
+#include "engine/res/UiTemplate.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Core::Managers {
@@ -13,6 +14,14 @@ namespace Core::Managers {
 using Kesto::UI::BaseAlert;
 using Kesto::UI::BaseTips;
 using Kesto::UI::BaseWin;
+
+UIMgr::UIMgr() {
+  m_MakeInstance = [](const std::string& name) -> bw::GameObject* {
+    auto tpl = bw::UiTemplate::Load("Prefab/UI/" + name);
+    bw::World* world = bw::World::Current();
+    return tpl && world ? tpl->Instantiate(*world, nullptr) : nullptr;
+  };
+}
 
 UIMgr& UIMgr::g_Ins() { return bw::PureSingleton<UIMgr>::Instance(); }
 

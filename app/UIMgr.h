@@ -24,6 +24,7 @@ namespace Core::Managers {
 
 class UIMgr {
  public:
+  UIMgr();
   static UIMgr& g_Ins();
 
   static constexpr int m_UIWidth = 1080;

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
   bw::GameObject* entry = world.CreateObject("GameEnter");
   world.DontDestroyOnLoad(entry);
-  entry->AddComponent<GameEnter>();
+  if (entry->AddComponent<GameEnter>()->StartupFailed()) return 1;
 
   if (opt.headless) {
     if (!opt.script.empty()) {
