@@ -131,7 +131,9 @@ void AlertGet::AddCell(const Cell& c) {
   auto setImage = [](bw::GameObject* go, const std::string& atlas, const std::string& sprite, bool native) {
     auto* img = go ? go->GetComponent<bw::Image>() : nullptr;
     if (!img) return;
-    img->SetSprite(Utils::LoadAtlasSprite(atlas, sprite));  // a missing sprite leaves it empty
+    auto found = Utils::LoadAtlasSprite(atlas, sprite);
+    img->SetSprite(found);
+    if (!found && !sprite.empty()) img->SetMissingSprite(sprite);  // drawn as a named placeholder
     if (native) img->SetNativeSize();
   };
   setImage(cell->Find("icon"), c.atlas, c.sprite, c.nativeSize);

@@ -4,6 +4,7 @@
 #include "app/MessageCenter.h"
 #include "app/TimerManager.h"
 #include "app/UIMgr.h"
+#include "app/UIScreenLocator.h"
 #include "app/Utils.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerDataUtil.h"
@@ -27,6 +28,7 @@ void GameEnter::Awake() {
   if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
   bw::UiRoots roots = bw::UiCanvas::Create(world());
   Core::Managers::UIMgr::g_Ins().InitUIRoot(nullptr, nullptr, roots.root, roots.windows, roots.alerts, roots.tips);
+  UIScreenLocator::Install();
   started_ = true;
 }
 

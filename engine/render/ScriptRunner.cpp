@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "engine/res/Resources.h"
@@ -308,11 +309,22 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
   }
   if (cmd == "open") {
     if (!need(1)) return false;
-    if (!ScreenLocator::Get().Open(args[1])) {
+    if (!ScreenLocator::Get().Open(args[1], AfterFirstWord(rest))) {
       why = "cannot open " + args[1];
       return false;
     }
     Step();
+    return true;
+  }
+  if (cmd == "expect-result") {
+    if (!need(1)) return false;
+    std::string want = AfterFirstWord(rest);
+    std::optional<std::string> got = ScreenLocator::Get().LastResult(args[1]);
+    std::string have = got ? *got : "none";
+    if (have != want) {
+      why = args[1] + " answered " + (got ? "\"" + *got + "\"" : "nothing yet");
+      return false;
+    }
     return true;
   }
   if (cmd == "quit") {

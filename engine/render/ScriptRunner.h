@@ -9,7 +9,10 @@
 //   expect-open NAME / expect-closed NAME
 //   expect-text SCREEN/PATH TEXT
 //   background SECONDS       pause, let that much wall time pass, resume
-//   open NAME                open a screen by name (for demos and tests)
+//   open NAME [PARAM]        open a screen by name, as an opener would, with
+//                            the rest of the line as its parameter
+//   expect-result NAME TEXT  the last answer of a screen opened by "open"
+//                            ("none" when it closed without one)
 //   quit
 // SCREEN is an open screen's name; a path with blanks is written in double
 // quotes. A step that fails stops the script with its line and the reason.

@@ -3,6 +3,7 @@
 // 1080 x 1920 reference canvas, three stretched layer roots drawn in this
 // order — "WinRoot" (windows), "AlertRoot" (pop-ups), "TipsRoot" (toasts) —
 // and a persistent "EventSystem" object that turns input into UI events.
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -41,6 +42,12 @@ class IScreenLocator {
   // The layer-root locator instantiates "Prefab/UI/<name>" on the window
   // layer.
   virtual bool Open(const std::string& /*name*/) { return false; }
+  // Opens a screen with a parameter text, recording what it answers when
+  // it closes; by default the parameter is ignored.
+  virtual bool Open(const std::string& name, const std::string& /*param*/) { return Open(name); }
+  // What the screen last opened by Open(name, param) answered: nullopt
+  // while it has not closed, "none" when it closed without an answer.
+  virtual std::optional<std::string> LastResult(const std::string& /*name*/) const { return std::nullopt; }
 };
 
 class ScreenLocator {
