@@ -2,6 +2,7 @@
 
 #include "app/GameScreens.h"
 #include "app/MessageCenter.h"
+#include "app/PlayerMusicSettings.h"
 #include "app/TimerManager.h"
 #include "app/UIMgr.h"
 #include "app/UIScreenLocator.h"
@@ -24,6 +25,7 @@ void GameEnter::Awake() {
     return;
   }
   PlayerData::LoadPerson();
+  MusicSettings::Install(std::make_unique<PlayerMusicSettings>());
   RegisterGameScreens();
   if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
   bw::UiRoots roots = bw::UiCanvas::Create(world());

@@ -10,6 +10,7 @@
 #include "app/BaseTips.h"
 #include "app/BaseWin.h"
 #include "app/UIMgr.h"
+#include "engine/audio/Audio.h"
 #include "support/TestWorld.h"
 
 using Core::Managers::UIMgr;
@@ -239,4 +240,18 @@ TEST_F(UIMgrTest, ScreensThatCannotOpen) {
   EXPECT_EQ(alertRoot->ChildCount(), 0u);
   ui().ShowWin("NoSuchScreen");
   EXPECT_TRUE(ui().WinNames().empty());
+}
+
+TEST_F(UIMgrTest, ClosingPlaysTheClickThenUnlistsThenAnswers) {
+  world().CreateObject("MgrObj");
+  bw::Audio::Get().ClearRequests();
+  std::vector<std::string> order;
+  ui().ShowAlert("AlertYesOrNo", "q", [&](const std::optional<std::string>&) {
+    order.push_back(std::to_string(bw::Audio::Get().Requests().size()) + " sounds");
+    order.push_back(ui().IsExitsAlert("AlertYesOrNo") ? "listed" : "unlisted");
+  });
+  ui().CloseAlert("AlertYesOrNo");
+  EXPECT_EQ(order, (std::vector<std::string>{"2 sounds", "unlisted"}))
+      << "the close control and the close step each play the click";
+  for (auto& r : bw::Audio::Get().Requests()) EXPECT_NE(r.clip.find("eff_click_all"), std::string::npos) << r.clip;
 }
