@@ -237,7 +237,10 @@ void SoftwareRenderer::FillRect(const DrawState& s, const Rect& local, Color c) 
     SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     SDL_Color col = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    // An opaque fill needs no blending, which is far quicker in software.
+    if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   Quad(m, local, nullptr, 0, 0, 1, 1, c);

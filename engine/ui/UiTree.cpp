@@ -1,11 +1,39 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/ui/Canvas.h"
 
 namespace bw {
 namespace {
+// What a component is to the walk, worked out once per class: a walk over
+// hundreds of objects every frame cannot afford a chain of casts on each.
+enum Kind : uint8_t {
+  kGraphic = 1,
+  kGroup = 2,
+  kCanvas = 4,
+  kMask = 8,
+  kRectMask = 16,
+  kLayout = 32,
+};
+uint8_t KindOf(const Component* c) {
+  static std::unordered_map<const std::type_info*, uint8_t> kinds;
+  const std::type_info* t = &typeid(*c);
+  auto it = kinds.find(t);
+  if (it != kinds.end()) return it->second;
+  uint8_t k = 0;
+  if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
+  if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
+  if (dynamic_cast<const Canvas*>(c)) k |= kCanvas;
+  if (dynamic_cast<const Mask*>(c)) k |= kMask;
+  if (dynamic_cast<const RectMask2D*>(c)) k |= kRectMask;
+  if (dynamic_cast<const ILayoutController*>(c)) k |= kLayout;
+  kinds.emplace(t, k);
+  return k;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -31,7 +59,7 @@ void LayoutWalk(GameObject* go) {
   for (int pass = 0; pass < 2; ++pass)
     for (size_t i = 0; i < go->ComponentCount(); ++i) {
       Component* c = go->ComponentAt(i);
-      if (!c || !c->enabled() || !c->Alive()) continue;
+      if (!c || !c->enabled() || !c->Alive() || !(KindOf(c) & kLayout)) continue;
       if (auto* l = dynamic_cast<ILayoutController*>(c); l && l->SizesSelf() == (pass == 0)) l->DoLayout();
     }
 }
@@ -97,10 +125,20 @@ void UiTree::Walk(GameObject* go, Ctx ctx) {
   }
   bool hideOwnGraphic = false;
   bool clipsChildren = false;
-  for (size_t i = 0; i < go->ComponentCount(); ++i) {
+  size_t count = go->ComponentCount();
+  uint8_t kinds[32];
+  uint8_t all = 0;
+  for (size_t i = 0; i < count && i < 32; ++i) {
     Component* c = go->ComponentAt(i);
-    if (!c || !c->enabled()) continue;
-    if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+    kinds[i] = c && c->enabled() ? KindOf(c) : 0;
+    all |= kinds[i];
+  }
+  if (count > 32) all = 0xFF;
+  for (size_t i = 0; i < count && (all & (kGroup | kCanvas | kMask | kRectMask)); ++i) {
+    Component* c = go->ComponentAt(i);
+    uint8_t k = i < 32 ? kinds[i] : (c && c->enabled() ? KindOf(c) : 0);
+    if (k & kGroup) {
+      auto* cg = static_cast<CanvasGroup*>(c);
       if (cg->ignoreParentGroups()) {
         ctx.alpha = cg->alpha();
         ctx.blocked = !cg->blocksRaycasts();
@@ -108,21 +146,24 @@ void UiTree::Walk(GameObject* go, Ctx ctx) {
         ctx.alpha *= cg->alpha();
         if (!cg->blocksRaycasts()) ctx.blocked = true;
       }
-    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+    } else if (k & kCanvas) {
+      auto* cv = static_cast<Canvas*>(c);
       if (cv->overrideSorting() && go->parent()) {
         batches_.push_back({cv->sortingOrder(), batches_.size(), {}});
         ctx.batch = batches_.size() - 1;
       }
-    } else if (auto* m = dynamic_cast<Mask*>(c)) {
+    } else if (k & kMask) {
       clipsChildren = true;
-      if (!m->showMaskGraphic()) hideOwnGraphic = true;
-    } else if (dynamic_cast<RectMask2D*>(c)) {
+      if (!static_cast<Mask*>(c)->showMaskGraphic()) hideOwnGraphic = true;
+    } else if (k & kRectMask) {
       clipsChildren = true;
     }
   }
-  for (size_t i = 0; i < go->ComponentCount(); ++i) {
-    auto* g = dynamic_cast<Graphic*>(go->ComponentAt(i));
-    if (!g || !g->enabled() || !g->Alive()) continue;
+  for (size_t i = 0; i < count && (all & kGraphic); ++i) {
+    Component* c = go->ComponentAt(i);
+    uint8_t k = i < 32 ? kinds[i] : (c && c->enabled() ? KindOf(c) : 0);
+    if (!(k & kGraphic) || !c->Alive()) continue;
+    auto* g = static_cast<Graphic*>(c);
     UiNode n;
     n.object = go;
     n.graphic = g;
