@@ -188,44 +188,29 @@ void UIMgr::CloseTips(const std::string& pTipsName) {
     if (auto* tips = w.Get() ? w.Get()->GetComponent<BaseTips>() : nullptr) tips->ClickCloseBtn(nullptr);
 }
 
-void UIMgr::CleanCloseWinInfo(const std::string& pWinName) {
-  int at = FindLast(m_WinNameList, pWinName);
-  if (at < 0) return;
-  bw::GameObject* inst = m_WinPanelList[static_cast<size_t>(at)].Get();
-  Unlist(EM_UIType::windows, at);
+bool UIMgr::CleanClose(EM_UIType type, const std::string& name) {
+  Layer l = LayerOf(type);
+  int at = FindLast(*l.names, name);
+  if (at < 0) return false;
+  bw::GameObject* inst = (*l.panels)[static_cast<size_t>(at)].Get();
+  Unlist(type, at);
   if (inst) {
     inst->SetActive(false);
-    inst->world().Destroy(inst);
+    inst->world().Destroy(inst);  // its destroy step runs at the end of the frame
   }
-  CountHideWindows();
+  return true;
+}
+
+void UIMgr::CleanCloseWinInfo(const std::string& pWinName) {
+  if (CleanClose(EM_UIType::windows, pWinName)) CountHideWindows();
 }
 
 void UIMgr::CleanCloseAlertInfo(const std::string& pAlertName) {
-  int at = FindLast(m_AlertName, pAlertName);
-  if (at < 0) {
-    bw::Log::Error("无法关闭不存在的窗口", pAlertName);
-    return;
-  }
-  bw::GameObject* inst = m_AlertPanelList[static_cast<size_t>(at)].Get();
-  Unlist(EM_UIType::alert, at);
-  if (inst) {
-    inst->SetActive(false);
-    inst->world().Destroy(inst);
-  }
+  if (!CleanClose(EM_UIType::alert, pAlertName)) bw::Log::Error("无法关闭不存在的窗口", pAlertName);
 }
 
 void UIMgr::CleanCloseTipsInfo(const std::string& pTipsName) {
-  int at = FindLast(m_TipsName, pTipsName);
-  if (at < 0) {
-    bw::Log::Error("无法关闭不存在的窗口", pTipsName);
-    return;
-  }
-  bw::GameObject* inst = m_TipsPanelList[static_cast<size_t>(at)].Get();
-  Unlist(EM_UIType::tips, at);
-  if (inst) {
-    inst->SetActive(false);
-    inst->world().Destroy(inst);
-  }
+  if (!CleanClose(EM_UIType::tips, pTipsName)) bw::Log::Error("无法关闭不存在的窗口", pTipsName);
 }
 
 void UIMgr::CloseAll(EM_UIType type) {

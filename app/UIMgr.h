@@ -92,6 +92,9 @@ class UIMgr {
   bw::GameObject* CreatePanel(const std::string& name, EM_UIType type, bool isExcTag);
   static int FindLast(const std::vector<std::string>& names, const std::string& name);
   void Unlist(EM_UIType type, int index);
+  // Hides, unlists and destroys the newest panel of that name; false when
+  // none is open.
+  bool CleanClose(EM_UIType type, const std::string& name);
   void Enqueue(AlertStructData data);
   void CloseAll(EM_UIType type);
 
