@@ -122,17 +122,7 @@ std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
           m.Apply({r.xMax(), r.yMin()})};
 }
 
-Rect RectTransform::CanvasRectOf() const {
-  auto c = GetWorldCorners();
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect RectTransform::CanvasRectOf() const { return BoundsOf(LocalToWorld(), rect()); }
 
 Vec2 RectTransform::WorldCenter() const { return LocalToWorld().Apply(rect().center()); }
 

@@ -54,18 +54,7 @@ Rect ScrollRect::ContentBounds() const {
   RectTransform* c = content_.Get();
   RectTransform* v = viewport();
   if (!c || !v) return {};
-  Affine2D m = v->WorldToLocal() * c->LocalToWorld();
-  Rect r = c->rect();
-  Vec2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-               m.Apply({r.xMax(), r.yMin()})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (auto& q : p) {
-    x0 = std::min(x0, q.x);
-    x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y);
-    y1 = std::max(y1, q.y);
-  }
-  Rect b{x0, y0, x1 - x0, y1 - y0};
+  Rect b = BoundsOf(v->WorldToLocal() * c->LocalToWorld(), c->rect());
   // Content smaller than the view stays where its pivot puts it.
   Rect view = ViewBounds();
   Vec2 pivot = c->pivot();

@@ -54,6 +54,8 @@ std::string FindFontFile() {
     FcPatternDestroy(pat);
     if (!found.empty()) break;
   }
+  // Only the file name is kept; fontconfig's own state is released.
+  FcFini();
   return found;
 }
 

@@ -40,19 +40,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect Bounds(const Affine2D& m, const Rect& r) {
-  Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-               m.Apply({r.xMax(), r.yMin()})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (auto& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 void LayoutWalk(GameObject* go) {
   if (!go->activeSelf()) return;
   for (size_t i = 0; i < go->ChildCount(); ++i) LayoutWalk(go->Child(i));
@@ -178,7 +165,7 @@ void UiTree::Walk(GameObject* go, Ctx ctx) {
     batches_[ctx.batch].nodes.push_back(n);
   }
   if (clipsChildren) {
-    Rect b = Bounds(ctx.matrix, ctx.rect);
+    Rect b = BoundsOf(ctx.matrix, ctx.rect);
     ctx.clip = ctx.clipped ? Intersect(ctx.clip, b) : b;
     ctx.clipped = true;
   }

@@ -97,4 +97,18 @@ struct Affine2D {
   bool IsAxisAligned() const { return b == 0 && c == 0; }
 };
 
+// Axis-aligned bounds of a rectangle carried through a transform.
+inline Rect BoundsOf(const Affine2D& m, const Rect& r) {
+  Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+               m.Apply({r.xMax(), r.yMin()})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = p.x < x0 ? p.x : x0;
+    x1 = p.x > x1 ? p.x : x1;
+    y0 = p.y < y0 ? p.y : y0;
+    y1 = p.y > y1 ? p.y : y1;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace bw
