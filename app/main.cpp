@@ -17,6 +17,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/render/GameWindow.h"
+#include "engine/render/Png.h"
 #include "engine/render/ScriptRunner.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/UiCanvas.h"
@@ -117,6 +118,11 @@ int main(int argc, char** argv) {
   bw::GameWindow window;
   if (!window.Open("Bloomwear", 540, 960)) return 1;
   bw::SoftwareRenderer renderer(0.5f);
+  // Screen captures read the frame the player sees.
+  bw::ScreenCapture::SetRenderer(&renderer);
+  struct Unset {
+    ~Unset() { bw::ScreenCapture::SetRenderer(nullptr); }
+  } unset;
   auto show = [&] {
     window.PumpEvents(world);
     renderer.Render(world);

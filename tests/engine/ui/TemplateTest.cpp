@@ -1,9 +1,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "UiFixture.h"
+#include "engine/render/Png.h"
 #include "engine/render/ScriptRunner.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/res/Resources.h"
@@ -146,10 +150,15 @@ TEST_F(TemplateTest, HeadlessShotShowsPanelTextAndPlaceholder) {
 
   std::string file = (dataDir() / "shot.png").string();
   ASSERT_TRUE(r.SavePng(file));
-  auto back = Texture::Decode(*Resources::ReadFile(file));
+  auto back = LoadPng(file);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->width(), 540);
   EXPECT_EQ(back->height(), 960);
+  // Encoding in memory gives a PNG that decodes to the same pixels.
+  auto frame = ScreenCapture::CaptureFrame(world());
+  auto again = DecodePng(EncodePng(*frame));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(std::memcmp(again->surface()->pixels, frame->surface()->pixels, size_t(frame->surface()->pitch) * 960), 0);
   EXPECT_EQ(r.CaptureRgb().size(), size_t(540 * 960 * 3));
 }
 
