@@ -138,6 +138,16 @@ void SoftwareRenderer::Evict() {
     } else {
       ++it;
     }
+  // Glyphs are small and shared by every text; only a very large set is
+  // dropped (all at once, to be built again as needed).
+  if (glyphs_.size() > 20000) {
+    for (auto& [k, g] : glyphs_)
+      if (g) SDL_FreeSurface(g);
+    glyphs_.clear();
+    for (auto& [k, t] : texts_)
+      if (t.texture) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+  }
   for (auto it = grayCopies_.begin(); it != grayCopies_.end();)
     if (old(it->second.lastUsed)) {
       SDL_FreeSurface(it->second.surface);

@@ -2,12 +2,22 @@
 
 namespace bw {
 
-float Text::preferredWidth() const { return MeasureText(text_, style_).x; }
+Vec2 Text::Measure(float maxWidth) const {
+  if (maxWidth != measuredWidth_ || !(style_ == measuredStyle_) || text_ != measuredText_) {
+    measured_ = MeasureText(text_, style_, maxWidth);
+    measuredText_ = text_;
+    measuredStyle_ = style_;
+    measuredWidth_ = maxWidth;
+  }
+  return measured_;
+}
+
+float Text::preferredWidth() const { return Measure(0).x; }
 
 float Text::preferredHeight() const {
   RectTransform* rt = rectTransform();
   float w = rt ? rt->rect().width : 0;
-  return MeasureText(text_, style_, style_.wrap ? w : 0).y;
+  return Measure(style_.wrap ? w : 0).y;
 }
 
 void Text::Draw(UiPainter& painter, const DrawState& state) const {

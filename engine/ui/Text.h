@@ -42,8 +42,15 @@ class Text : public Graphic {
   std::unique_ptr<Component> Clone() const override;
 
  private:
+  Vec2 Measure(float maxWidth) const;
+
   std::string text_;
   TextStyle style_;
+  // Last measurement, reused while text, style and width stay the same.
+  mutable std::string measuredText_;
+  mutable TextStyle measuredStyle_;
+  mutable float measuredWidth_ = -1;
+  mutable Vec2 measured_;
 };
 
 }  // namespace bw
