@@ -328,6 +328,19 @@ class Graph {
   static std::string PairTypeName(const MemberType& key, const MemberType& value);
   // Bucket count of a .NET Dictionary after `count` additions (0 for 0).
   static int32_t DictionaryHashSize(int32_t count);
+  // Length of a List`1's _items after `count` additions (0, 4, 8, 16...).
+  static int32_t ListCapacity(int32_t count);
+
+  // The class records of the collections above, for code that writes them
+  // with a StreamWriter. Each call makes a new ClassInfo: keep it.
+  static ClassInfoPtr ListClass(const MemberType& element);
+  // With the member KeyValuePairs, or without it (a dictionary whose
+  // HashSize is 0).
+  static ClassInfoPtr DictionaryClass(const MemberType& key, const MemberType& value, bool withPairs);
+  static ClassInfoPtr PairClass(const MemberType& key, const MemberType& value);  // a value type
+  static ClassInfoPtr ComparerClass(const MemberType& key);  // the default comparer, no members
+  // The element type of a dictionary's KeyValuePairs array.
+  static MemberType PairArrayElement(const MemberType& key, const MemberType& value);
 
  private:
   friend class Reader;
@@ -371,6 +384,114 @@ struct WriteResult {
 
 // Encodes the graph reachable from `root` as BinaryFormatter does.
 WriteResult Write(const Node& root);
+
+// The records of one stream, written one by one in the order the caller
+// chooses: Write lays out a Graph with it, and code with its own object
+// model can stream from that model without building a Graph. It keeps
+// BinaryFormatter's conventions:
+// - one id counter for objects and libraries (NewId); the root object
+//   takes the first id, 1;
+// - a library record before the first record that names the library;
+// - the first record of a class name carries its member names and types,
+//   and later objects of the class with the same member list refer to it
+//   (ClassWithId);
+// - each text is written once (Text) and referred to after.
+// What it does not do is lay out the graph: the caller writes the records
+// breadth first as BinaryFormatter does (an object met in a member gets its
+// id there, a Reference, and its record later; texts and value types are
+// written inline where met, value types under negative ids).
+//
+//   std::vector<uint8_t> out;
+//   bw::nrbf::StreamWriter w(out);
+//   w.Header();
+//   w.BeginClass(info, w.NewId());   // then each member value, in order:
+//   w.Int32(7);
+//   w.Text("name");
+//   w.Reference(id);                 // an object whose record comes later
+//   w.End();                         // out holds the stream, if w.ok()
+//
+// Class infos are told apart by address (the writer keeps each one it is
+// given alive until it is destroyed), so keep one ClassInfoPtr per class
+// rather than making one per object.
+class StreamWriter {
+ public:
+  // Writes into out, from its start; out holds the stream once End() is
+  // called (until then its length is the writer's business).
+  explicit StreamWriter(std::vector<uint8_t>& out);
+  ~StreamWriter();
+  StreamWriter(const StreamWriter&) = delete;
+  StreamWriter& operator=(const StreamWriter&) = delete;
+
+  // SerializedStreamHeader: root id 1, header id -1, version 1.0.
+  void Header();
+  // MessageEnd, and out cut to the stream's length.
+  void End();
+  // The next id of the counter that objects and libraries share.
+  int32_t NewId() { return ++counter_; }
+
+  // Opens the record of a class object; its member values follow, one per
+  // member in member order. Value types written inline take negative ids.
+  void BeginClass(const ClassInfoPtr& info, int32_t id);
+  // Opens the record of an array; its elements follow (row-major), runs of
+  // nulls as Nulls(), primitive elements by their bytes alone.
+  void BeginArray(const ArrayShape& shape, int32_t id);
+  // A single-dimensional array starting at 0.
+  void BeginArray(const MemberType& element, int32_t length, int32_t id);
+  // A string object record (a string met in a member is written by Text).
+  void StringObject(int32_t id, std::string_view text);
+
+  // ---- member and element values ----
+  // Primitive members and elements, as their bytes alone.
+  void Int32(int32_t v) { Le(static_cast<uint32_t>(v), 4); }
+  void Int64(int64_t v) { Le(static_cast<uint64_t>(v), 8); }
+  void Boolean(bool v) { *Room(1) = v ? 1 : 0; }
+  // The bytes of v in its own primitive type; false (and error set) when v
+  // is no primitive or cannot be stored.
+  bool Primitive(const Value& v);
+  // A primitive standing in a member of type object (MemberPrimitiveTyped).
+  bool PrimitiveTyped(const Value& v);
+  void Null() { *Room(1) = static_cast<uint8_t>(RecordType::ObjectNull); }
+  // A run of nulls in an array as one record (nothing for 0).
+  void Nulls(size_t count);
+  void Reference(int32_t id) {
+    uint8_t* p = Room(5);
+    p[0] = static_cast<uint8_t>(RecordType::MemberReference);
+    Store(p + 1, static_cast<uint32_t>(id), 4);
+  }
+  // A string in a member or element: its record with a new id the first
+  // time the text is met, a reference to that record after.
+  void Text(std::string_view text);
+
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  size_t size() const { return n_; }  // bytes written so far
+
+ private:
+  struct State;
+  uint8_t* Room(size_t k) {
+    if (out_.size() - n_ < k) Grow(k);
+    uint8_t* p = out_.data() + n_;
+    n_ += k;
+    return p;
+  }
+  static void Store(uint8_t* p, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  void Le(uint64_t v, int bytes) { Store(Room(static_cast<size_t>(bytes)), v, bytes); }
+  void Grow(size_t k);
+  void Bytes(const void* p, size_t k);
+  void Str(std::string_view s);  // length-prefixed
+  void Rec(RecordType t) { *Room(1) = static_cast<uint8_t>(t); }
+  int32_t Library(const std::string& name);
+  void TypeInfo(const MemberType& t);
+  void Fail(std::string msg);
+
+  std::vector<uint8_t>& out_;
+  size_t n_ = 0;
+  int32_t counter_ = 0;
+  std::unique_ptr<State> state_;
+  std::string error_;
+};
 
 const char* RecordTypeName(RecordType t);
 

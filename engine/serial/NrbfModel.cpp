@@ -462,22 +462,53 @@ int32_t Graph::DictionaryHashSize(int32_t count) {
   return static_cast<int32_t>(size);
 }
 
+int32_t Graph::ListCapacity(int32_t count) {
+  int32_t capacity = 0;
+  while (capacity < count) capacity = capacity == 0 ? 4 : capacity * 2;
+  return capacity;
+}
+
+ClassInfoPtr Graph::ListClass(const MemberType& element) {
+  return MakeClassInfo(ListTypeName(element), "",
+                       {{"_items", element.ArrayOf()}, {"_size", MemberType::Int32()}, {"_version", MemberType::Int32()}});
+}
+
+namespace {
+std::string ComparerTypeName(const MemberType& key) {
+  // EqualityComparer<T>.Default: for an enumeration, its own comparer.
+  return std::string(key.binary == BinaryType::Class ? "System.Collections.Generic.EnumEqualityComparer`1[["
+                                                     : "System.Collections.Generic.GenericEqualityComparer`1[[") +
+         key.QualifiedName() + "]]";
+}
+}  // namespace
+
+ClassInfoPtr Graph::ComparerClass(const MemberType& key) { return MakeClassInfo(ComparerTypeName(key), "", {}); }
+
+MemberType Graph::PairArrayElement(const MemberType& key, const MemberType& value) {
+  return MemberType::SystemClass(PairTypeName(key, value));
+}
+
+ClassInfoPtr Graph::DictionaryClass(const MemberType& key, const MemberType& value, bool withPairs) {
+  std::vector<std::pair<std::string, MemberType>> members = {
+      {"Version", MemberType::Int32()},
+      {"Comparer", MemberType::SystemClass(ComparerTypeName(key))},
+      {"HashSize", MemberType::Int32()}};
+  if (withPairs) members.emplace_back("KeyValuePairs", MemberType::SystemClass(PairTypeName(key, value) + "[]"));
+  return MakeClassInfo(DictionaryTypeName(key, value), "", std::move(members));
+}
+
+ClassInfoPtr Graph::PairClass(const MemberType& key, const MemberType& value) {
+  return MakeClassInfo(PairTypeName(key, value), "", {{"key", key}, {"value", value}}, true);
+}
+
 Node* Graph::NewList(const MemberType& element, std::vector<Value> items, int32_t capacity,
                      int32_t version) {
   const int32_t count = static_cast<int32_t>(items.size());
-  if (capacity < count) {
-    capacity = 0;
-    while (capacity < count) capacity = capacity == 0 ? 4 : capacity * 2;
-  }
+  if (capacity < count) capacity = ListCapacity(count);
   if (version < 0) version = count;
   const std::string name = ListTypeName(element);
-  const MemberType itemsType = element.ArrayOf();
   ClassInfoPtr& info = infos_["list|" + name];
-  if (!info)
-    info = MakeClassInfo(name, "",
-                         {{"_items", itemsType},
-                          {"_size", MemberType::Int32()},
-                          {"_version", MemberType::Int32()}});
+  if (!info) info = ListClass(element);
   Node* arr = nullptr;
   if (capacity == 0) {
     Node*& empty = shared_["empty|" + name];
@@ -502,32 +533,22 @@ Node* Graph::NewDictionary(const MemberType& key, const MemberType& value,
     opt.hashSize = std::max(DictionaryHashSize(count), opt.hashSize);
 
   // The default comparer: one object per key type, as EqualityComparer<T>.Default.
-  const bool enumKey = key.binary == BinaryType::Class;
-  const std::string comparerName =
-      std::string(enumKey ? "System.Collections.Generic.EnumEqualityComparer`1[["
-                          : "System.Collections.Generic.GenericEqualityComparer`1[[") +
-      key.QualifiedName() + "]]";
-  Node*& comparer = shared_["comparer|" + comparerName];
-  if (!comparer) comparer = NewClass(MakeClassInfo(comparerName, "", {}));
+  Node*& comparer = shared_["comparer|" + ComparerTypeName(key)];
+  if (!comparer) comparer = NewClass(ComparerClass(key));
 
   const std::string name = DictionaryTypeName(key, value);
-  const std::string pairName = PairTypeName(key, value);
-  std::vector<std::pair<std::string, MemberType>> members = {
-      {"Version", MemberType::Int32()},
-      {"Comparer", MemberType::SystemClass(comparerName)},
-      {"HashSize", MemberType::Int32()}};
   const bool hasPairs = opt.hashSize != 0;
-  if (hasPairs) members.emplace_back("KeyValuePairs", MemberType::SystemClass(pairName + "[]"));
   ClassInfoPtr& info = infos_[(hasPairs ? "dict4|" : "dict3|") + name];
-  if (!info) info = MakeClassInfo(name, "", std::move(members));
+  if (!info) info = DictionaryClass(key, value, hasPairs);
 
   Node* dict = NewClass(info);
   dict->values_[0] = Value::Int32(opt.version);
   dict->values_[1] = Value(comparer);
   dict->values_[2] = Value::Int32(opt.hashSize);
   if (hasPairs) {
+    const std::string pairName = PairTypeName(key, value);
     ClassInfoPtr& pairInfo = infos_["pair|" + pairName];
-    if (!pairInfo) pairInfo = MakeClassInfo(pairName, "", {{"key", key}, {"value", value}}, true);
+    if (!pairInfo) pairInfo = PairClass(key, value);
     Node* arr = NewArray(MemberType::SystemClass(pairName), pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
       Node* kv = NewClass(pairInfo);
