@@ -1,5 +1,10 @@
 #include "data/player/PlayerVoCodec.h"
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <exception>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -115,118 +120,260 @@ const nrbf::ClassInfoPtr& EnumInfoOf() {
   return info;
 }
 
-struct PtrKey {
-  const void* ptr;
-  const void* tag;
-  bool operator==(const PtrKey&) const = default;
-};
-struct PtrKeyHash {
-  size_t operator()(const PtrKey& k) const noexcept {
-    return std::hash<const void*>{}(k.ptr) ^ (std::hash<const void*>{}(k.tag) << 1);
-  }
-};
-
 // Writing ------------------------------------------------------------------
+//
+// The stream is written straight from the records, without an object graph
+// in between, laid out as bw::nrbf::Write lays out a graph: an object met in
+// a member gets the next id and a reference there and its record later, in
+// the order met; texts and enumeration values are written inline. Shared
+// records, lists and dictionaries are one object each; a text array and an
+// int vector member are an object each time; every empty list of one
+// element type shares one empty _items array and every dictionary of one
+// key type one comparer, as in .NET.
 
-class GraphWriter {
+// Objects that one stream holds once for all their holders, by .NET type
+// name: the empty _items array of each list type, the comparer of each key
+// type. The number of each, for the encoder's table of their ids.
+int SharedSlot(const std::string& name) {
+  static std::mutex lock;
+  static std::vector<std::string> names;
+  std::lock_guard<std::mutex> hold(lock);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  names.push_back(name);
+  return static_cast<int>(names.size()) - 1;
+}
+
+// The stored form of a list of E.
+struct ListForm {
+  nrbf::ClassInfoPtr info;
+  MemberType element;
+  int emptySlot;
+};
+template <class E>
+const ListForm& ListFormOf() {
+  static const ListForm form{nrbf::Graph::ListClass(TypeOf<E>()), TypeOf<E>(),
+                             SharedSlot("empty|" + nrbf::Graph::ListTypeName(TypeOf<E>()))};
+  return form;
+}
+
+struct ComparerForm {
+  nrbf::ClassInfoPtr info;
+  int slot;
+};
+template <class K>
+const ComparerForm& ComparerFormOf() {
+  static const ComparerForm form = [] {
+    nrbf::ClassInfoPtr info = nrbf::Graph::ComparerClass(TypeOf<K>());
+    const int slot = SharedSlot("comparer|" + info->name);
+    return ComparerForm{std::move(info), slot};
+  }();
+  return form;
+}
+
+// The stored form of a dictionary of K to V.
+struct DicForm {
+  nrbf::ClassInfoPtr withPairs, withoutPairs, pair;
+  MemberType pairElement;
+};
+template <class K, class V>
+const DicForm& DicFormOf() {
+  static const DicForm form{nrbf::Graph::DictionaryClass(TypeOf<K>(), TypeOf<V>(), true),
+                            nrbf::Graph::DictionaryClass(TypeOf<K>(), TypeOf<V>(), false),
+                            nrbf::Graph::PairClass(TypeOf<K>(), TypeOf<V>()),
+                            nrbf::Graph::PairArrayElement(TypeOf<K>(), TypeOf<V>())};
+  return form;
+}
+
+template <class T>
+bool IsNullMember(const T& v) {
+  if constexpr (ListOf<T>::value || DicOf<T>::value || RecordOf<T>::value)
+    return !v;
+  else
+    return false;
+}
+
+class StreamEncoder {
  public:
-  nrbf::Graph graph;
+  explicit StreamEncoder(std::vector<uint8_t>& out) : w_(out) { queue_.reserve(4096); }
 
-  GraphWriter() { seen_.reserve(4096); }
-
-  template <class T>
-  Value Put(const T& v) {
-    if constexpr (std::is_same_v<T, bool>) {
-      return Value::Boolean(v);
-    } else if constexpr (std::is_same_v<T, int>) {
-      return Value::Int32(v);
-    } else if constexpr (std::is_same_v<T, int64_t>) {
-      return Value::Int64(v);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      return graph.Str(v);
-    } else if constexpr (std::is_enum_v<T>) {
-      // Enumeration values are written inline wherever they stand, so one
-      // node per value serves every holder.
-      const int32_t x = static_cast<int32_t>(v);
-      std::vector<Node*>& nodes = enums_[TypeTag<T>()];
-      if (x >= 0 && x < 64) {
-        if (nodes.size() <= static_cast<size_t>(x)) nodes.resize(static_cast<size_t>(x) + 1, nullptr);
-        if (!nodes[static_cast<size_t>(x)]) nodes[static_cast<size_t>(x)] = NewEnum<T>(x);
-        return Value(nodes[static_cast<size_t>(x)]);
-      }
-      return Value(NewEnum<T>(x));
-    } else if constexpr (IsIntVector<T>::value) {
-      std::vector<Value> items;
-      items.reserve(v.size());
-      for (int x : v) items.push_back(Value::Int32(x));
-      return Value(graph.NewList(MemberType::Int32(), std::move(items)));
-    } else if constexpr (ListOf<T>::value) {
-      if (!v) return Value::Null();
-      if (Node* seen = Seen<T>(v.get())) return Value(seen);
-      std::vector<Value> items;
-      items.reserve(v->size());
-      for (const auto& e : *v) items.push_back(Put(e));
-      Node* n = graph.NewList(TypeOf<typename ListOf<T>::Element>(), std::move(items));
-      seen_[PtrKey{v.get(), TypeTag<T>()}] = n;
-      return Value(n);
-    } else if constexpr (DicOf<T>::value) {
-      if (!v) return Value::Null();
-      if (Node* seen = Seen<T>(v.get())) return Value(seen);
-      std::vector<std::pair<Value, Value>> pairs;
-      pairs.reserve(v->size());
-      for (const auto& [key, val] : *v) pairs.emplace_back(Put(key), Put(val));
-      Node* n = graph.NewDictionary(TypeOf<typename DicOf<T>::Key>(), TypeOf<typename DicOf<T>::Val>(),
-                                    std::move(pairs));
-      seen_[PtrKey{v.get(), TypeTag<T>()}] = n;
-      return Value(n);
-    } else {
-      using R = typename RecordOf<T>::Record;
-      if (!v) return Value::Null();
-      if (Node* seen = Seen<T>(v.get())) return Value(seen);
-      Node* n = graph.NewClass(InfoOf<R>());
-      // Known before its members are written, so that a record reached again
-      // from inside itself is a reference.
-      seen_[PtrKey{v.get(), TypeTag<T>()}] = n;
-      Members m{*this, n};
-      SaveMembers(*v, m);
-      return Value(n);
-    }
-  }
-
-  Value PutTextArray(const ::TextArray& a) {
-    if (!a) return Value::Null();
-    Node* n = graph.NewArray(MemberType::String(), a->size());
-    for (size_t i = 0; i < a->size(); ++i) n->values()[i] = graph.Str((*a)[i]);
-    return Value(n);
+  // The whole stream, the holder its root object.
+  bool Run(const PlayerHolder& holder, std::string& error) {
+    w_.Header();
+    WriteDic<std::string, Ref<PlayerVo>>(*this, &holder, w_.NewId());
+    // The queue grows while it is worked through.
+    for (size_t i = 0; i < queue_.size(); ++i) queue_[i].write(*this, queue_[i].object, queue_[i].id);
+    w_.End();
+    if (!w_.ok()) error = w_.error();
+    return w_.ok();
   }
 
  private:
-  struct Members {
-    GraphWriter& w;
-    Node* node;
-    size_t i = 0;
-    template <class T>
-    void operator()(const char*, T& v) {
-      node->values()[i++] = w.Put(v);
-    }
-    void TextArray(const char*, ::TextArray& a) { node->values()[i++] = w.PutTextArray(a); }
+  using WriteFn = void (*)(StreamEncoder&, const void*, int32_t);
+  struct Pending {
+    const void* object;
+    WriteFn write;
+    int32_t id;
   };
 
-  template <class E>
-  Node* NewEnum(int32_t x) {
-    Node* n = graph.NewClass(EnumInfoOf<E>());
-    n->values()[0] = Value::Int32(x);
-    return n;
-  }
+  struct Members {
+    StreamEncoder& e;
+    template <class T>
+    void operator()(const char*, const T& v) {
+      e.Put(v);
+    }
+    void TextArray(const char*, const ::TextArray& a) {
+      if (!a) return e.w_.Null();
+      e.Later(a.get(), &WriteTexts);
+    }
+  };
 
+  // A member or element value of C++ type T.
   template <class T>
-  Node* Seen(const void* p) const {
-    auto it = seen_.find(PtrKey{p, TypeTag<T>()});
-    return it == seen_.end() ? nullptr : it->second;
+  void Put(const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+      w_.Boolean(v);
+    } else if constexpr (std::is_same_v<T, int>) {
+      w_.Int32(v);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      w_.Int64(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      w_.Text(v);
+    } else if constexpr (std::is_enum_v<T>) {
+      w_.BeginClass(EnumInfoOf<T>(), -w_.NewId());
+      w_.Int32(static_cast<int32_t>(v));
+    } else if constexpr (IsIntVector<T>::value) {
+      Later(&v, &WriteList<int>);
+    } else if constexpr (ListOf<T>::value) {
+      if (!v) return w_.Null();
+      Once(v.get(), TypeTag<T>(), &WriteList<typename ListOf<T>::Element>);
+    } else if constexpr (DicOf<T>::value) {
+      if (!v) return w_.Null();
+      Once(v.get(), TypeTag<T>(), &WriteDic<typename DicOf<T>::Key, typename DicOf<T>::Val>);
+    } else {
+      if (!v) return w_.Null();
+      Once(v.get(), TypeTag<T>(), &WriteRecord<typename RecordOf<T>::Record>);
+    }
   }
 
-  std::unordered_map<PtrKey, Node*, PtrKeyHash> seen_;
-  std::unordered_map<const void*, std::vector<Node*>> enums_;
+  // A reference to a new object, written after those already waiting.
+  void Later(const void* object, WriteFn write) {
+    const int32_t id = w_.NewId();
+    queue_.push_back(Pending{object, write, id});
+    w_.Reference(id);
+  }
+  // A reference to the object of C++ type `tag` at `object`, written once.
+  void Once(const void* object, const void* tag, WriteFn write) {
+    bool fresh = false;
+    const int32_t id = w_.ObjectId(object, tag, fresh);
+    if (fresh) queue_.push_back(Pending{object, write, id});
+    w_.Reference(id);
+  }
+  // A reference to the stream's one object of a shared slot.
+  void Shared(int slot, WriteFn write) {
+    if (sharedIds_.size() <= static_cast<size_t>(slot)) sharedIds_.resize(static_cast<size_t>(slot) + 1, 0);
+    int32_t& id = sharedIds_[static_cast<size_t>(slot)];
+    if (id == 0) {
+      id = w_.NewId();
+      queue_.push_back(Pending{nullptr, write, id});
+    }
+    w_.Reference(id);
+  }
+
+  template <class R>
+  static void WriteRecord(StreamEncoder& e, const void* object, int32_t id) {
+    e.w_.BeginClass(InfoOf<R>(), id);
+    Members m{e};
+    SaveMembers(*const_cast<R*>(static_cast<const R*>(object)), m);
+  }
+
+  // List`1: _items, _size, _version (as many changes as items).
+  template <class E>
+  static void WriteList(StreamEncoder& e, const void* object, int32_t id) {
+    const auto& items = *static_cast<const std::vector<E>*>(object);
+    const ListForm& form = ListFormOf<E>();
+    e.w_.BeginClass(form.info, id);
+    if (items.empty())
+      e.Shared(form.emptySlot, &WriteEmptyItems<E>);
+    else
+      e.Later(&items, &WriteItems<E>);
+    const int32_t count = static_cast<int32_t>(items.size());
+    e.w_.Int32(count);
+    e.w_.Int32(count);
+  }
+
+  template <class E>
+  static void WriteEmptyItems(StreamEncoder& e, const void*, int32_t id) {
+    e.w_.BeginArray(ListFormOf<E>().element, 0, id);
+  }
+
+  // The _items array: the items, then empty places up to the capacity.
+  template <class E>
+  static void WriteItems(StreamEncoder& e, const void* object, int32_t id) {
+    const auto& items = *static_cast<const std::vector<E>*>(object);
+    const int32_t capacity = nrbf::Graph::ListCapacity(static_cast<int32_t>(items.size()));
+    e.w_.BeginArray(ListFormOf<E>().element, capacity, id);
+    const size_t unused = static_cast<size_t>(capacity) - items.size();
+    if constexpr (std::is_same_v<E, int>) {
+      for (int x : items) e.w_.Int32(x);
+      for (size_t i = 0; i < unused; ++i) e.w_.Int32(0);
+    } else {
+      // Runs of nulls are one record each.
+      size_t nulls = 0;
+      for (const E& x : items) {
+        if (IsNullMember(x)) {
+          ++nulls;
+          continue;
+        }
+        e.w_.Nulls(nulls);
+        nulls = 0;
+        e.Put(x);
+      }
+      e.w_.Nulls(nulls + unused);
+    }
+  }
+
+  // Dictionary`2: Version (as many changes as pairs), Comparer, HashSize
+  // and, unless empty, KeyValuePairs.
+  template <class K, class V>
+  static void WriteDic(StreamEncoder& e, const void* object, int32_t id) {
+    const auto& dic = *static_cast<const OrderedDic<K, V>*>(object);
+    const DicForm& form = DicFormOf<K, V>();
+    const int32_t count = static_cast<int32_t>(dic.size());
+    const int32_t hashSize = nrbf::Graph::DictionaryHashSize(count);
+    e.w_.BeginClass(hashSize != 0 ? form.withPairs : form.withoutPairs, id);
+    e.w_.Int32(count);
+    e.Shared(ComparerFormOf<K>().slot, &WriteComparer<K>);
+    e.w_.Int32(hashSize);
+    if (hashSize != 0) e.Later(&dic, &WritePairs<K, V>);
+  }
+
+  template <class K>
+  static void WriteComparer(StreamEncoder& e, const void*, int32_t id) {
+    e.w_.BeginClass(ComparerFormOf<K>().info, id);
+  }
+
+  template <class K, class V>
+  static void WritePairs(StreamEncoder& e, const void* object, int32_t id) {
+    const auto& dic = *static_cast<const OrderedDic<K, V>*>(object);
+    const DicForm& form = DicFormOf<K, V>();
+    e.w_.BeginArray(form.pairElement, static_cast<int32_t>(dic.size()), id);
+    for (const auto& [key, val] : dic) {
+      e.w_.BeginClass(form.pair, -e.w_.NewId());
+      e.Put(key);
+      e.Put(val);
+    }
+  }
+
+  static void WriteTexts(StreamEncoder& e, const void* object, int32_t id) {
+    const auto& texts = *static_cast<const std::vector<std::string>*>(object);
+    e.w_.BeginArray(TypeOf<std::string>(), static_cast<int32_t>(texts.size()), id);
+    for (const std::string& t : texts) e.w_.Text(t);
+  }
+
+  nrbf::StreamWriter w_;
+  std::vector<Pending> queue_;
+  std::vector<int32_t> sharedIds_;
 };
 
 // Reading ------------------------------------------------------------------
@@ -379,18 +526,22 @@ class GraphReader {
 }  // namespace
 
 bool PlayerVoCodec::Encode(const PlayerHolder& holder, std::vector<uint8_t>& out, std::string& error) {
-  GraphWriter w;
-  std::vector<std::pair<Value, Value>> pairs;
-  pairs.reserve(holder.size());
-  for (const auto& [key, vo] : holder) pairs.emplace_back(w.Put(key), w.Put(vo));
-  Node* root = w.graph.NewDictionary(MemberType::String(), TypeOf<Ref<PlayerVo>>(), std::move(pairs));
-  w.graph.setRoot(root);
-  nrbf::WriteResult r = nrbf::Write(*root);
-  if (!r.ok()) {
-    error = r.error;
+  // Room for a stream as long as the last one, rounded up to a power of two
+  // as the file is: one allocation per save.
+  static std::atomic<size_t> lastSize{0};
+  out.clear();
+  out.reserve(std::bit_ceil(std::max<size_t>(lastSize.load(std::memory_order_relaxed), 256)));
+  try {
+    if (!StreamEncoder(out).Run(holder, error)) {
+      out.clear();
+      return false;
+    }
+  } catch (const std::exception& e) {
+    out.clear();
+    error = std::string("cannot write: ") + e.what();
     return false;
   }
-  out = std::move(r.bytes);
+  lastSize.store(out.size(), std::memory_order_relaxed);
   return true;
 }
 

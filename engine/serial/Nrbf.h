@@ -440,6 +440,12 @@ class StreamWriter {
   // A string object record (a string met in a member is written by Text).
   void StringObject(int32_t id, std::string_view text);
 
+  // The id of an object of the caller's own model, told apart by its
+  // address and a kind (objects of two kinds may share an address, as a
+  // record and its first member do). The first time, the id is new and
+  // `fresh` is set: the caller has the object's record still to write.
+  int32_t ObjectId(const void* object, const void* kind, bool& fresh);
+
   // ---- member and element values ----
   // Primitive members and elements, as their bytes alone.
   void Int32(int32_t v) { Le(static_cast<uint32_t>(v), 4); }

@@ -6,9 +6,9 @@
 // after the current one), strings and value types (enumerations,
 // KeyValuePair) are written inline where they are met.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
-#include <unordered_map>
 
 #include "engine/serial/Nrbf.h"
 #include "engine/serial/NrbfDetail.h"
@@ -19,9 +19,84 @@ namespace {
 
 constexpr size_t kMaxInlineDepth = 256;
 
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+uint64_t Mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  return h;
+}
+
+uint64_t HashText(std::string_view s) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  const char* p = s.data();
+  size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t k;
+    std::memcpy(&k, p, 8);
+    h = (h ^ k) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+  }
+  if (n) {
+    uint64_t k = 0;
+    std::memcpy(&k, p, n);
+    h = (h ^ k) * 0xC4CEB9FE1A85EC53ull;
+  }
+  return Mix(h);
+}
+
+uint64_t HashPointers(const void* a, const void* b) {
+  return Mix(reinterpret_cast<uintptr_t>(a) ^ (reinterpret_cast<uintptr_t>(b) * 0x9E3779B97F4A7C15ull));
+}
+
+// A hash table with open addressing: no allocation per entry, one probe
+// most of the time. An entry has a `hash` and is free while `Free()`.
+template <class Entry>
+class FlatTable {
+ public:
+  explicit FlatTable(size_t capacity) : slots_(std::bit_ceil(std::max<size_t>(capacity, 16))) {}
+
+  // The entry of `hash` that `same` accepts (found), else the free slot
+  // where it belongs, which the caller then fills, hash included.
+  template <class Same>
+  Entry& Probe(uint64_t hash, Same same, bool& found) {
+    if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      Entry& e = slots_[i];
+      if (e.Free()) {
+        found = false;
+        ++count_;
+        return e;
+      }
+      if (e.hash == hash && same(e)) {
+        found = true;
+        return e;
+      }
+    }
+  }
+
+  // Empty again, keeping the room.
+  void Clear() {
+    if (count_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), Entry{});
+    count_ = 0;
+  }
+
+ private:
+  void Grow() {
+    std::vector<Entry> old(slots_.size() * 2);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Entry& e : old) {
+      if (e.Free()) continue;
+      size_t i = e.hash & mask;
+      while (!slots_[i].Free()) i = (i + 1) & mask;
+      slots_[i] = e;
+    }
+  }
+
+  std::vector<Entry> slots_;
+  size_t count_ = 0;
 };
 
 }  // namespace
@@ -37,25 +112,73 @@ struct StreamWriter::State {
     // every time (its member list differs from the first of its name).
     std::vector<uint8_t> tail;
   };
-  struct First {
-    int32_t id;
-    const ClassInfo* info;
+  struct ClassEntry {
+    uint64_t hash = 0;
+    const ClassInfo* info = nullptr;
+    size_t index = 0;  // in classes
+    bool Free() const { return info == nullptr; }
+  };
+  // The first record of a class name (for a system class, the name alone;
+  // else the name and the library).
+  struct FirstEntry {
+    uint64_t hash = 0;
+    const ClassInfo* info = nullptr;
+    int32_t id = 0;
+    bool Free() const { return info == nullptr; }
+  };
+  // A text written, by where its bytes stand in the output.
+  struct TextEntry {
+    uint64_t hash = 0;
+    size_t offset = 0;
+    uint32_t length = 0;
+    int32_t id = 0;
+    bool Free() const { return id == 0; }
+  };
+  struct ObjectEntry {
+    uint64_t hash = 0;
+    const void* object = nullptr;
+    const void* kind = nullptr;
+    int32_t id = 0;
+    bool Free() const { return id == 0; }
   };
   std::vector<std::pair<std::string, int32_t>> libs;
-  std::unordered_map<const ClassInfo*, Class> classes;
-  std::unordered_map<std::string, First> firstOfName;  // "name\nlibrary"
-  std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> texts;
+  std::vector<Class> classes;
+  FlatTable<ClassEntry> classIndex{128};
+  FlatTable<FirstEntry> firsts{128};
+  FlatTable<TextEntry> texts{2048};
+  FlatTable<ObjectEntry> objects{2048};
+
+  void Clear() {
+    libs.clear();
+    classes.clear();
+    classIndex.Clear();
+    firsts.Clear();
+    texts.Clear();
+    objects.Clear();
+  }
+
+  // Saves write a stream after nearly every change: the tables of the last
+  // writer on the thread are kept for the next one.
+  static std::unique_ptr<State>& Spare() {
+    thread_local std::unique_ptr<State> spare;
+    return spare;
+  }
 };
 
-StreamWriter::StreamWriter(std::vector<uint8_t>& out) : out_(out), state_(std::make_unique<State>()) {
+StreamWriter::StreamWriter(std::vector<uint8_t>& out) : out_(out) {
+  std::unique_ptr<State>& spare = State::Spare();
+  state_ = spare ? std::move(spare) : std::make_unique<State>();
   // Whatever room the vector has is used before it grows.
   out_.clear();
   out_.resize(out_.capacity());
-  state_->texts.reserve(1024);
-  state_->classes.reserve(64);
 }
 
-StreamWriter::~StreamWriter() { out_.resize(n_); }
+StreamWriter::~StreamWriter() {
+  out_.resize(n_);
+  state_->Clear();
+  std::unique_ptr<State>& spare = State::Spare();
+  if (!spare) spare = std::move(state_);
+}
 
 void StreamWriter::Grow(size_t k) { out_.resize(std::max({out_.size() * 2, n_ + k, size_t{256}})); }
 
@@ -121,9 +244,12 @@ void StreamWriter::TypeInfo(const MemberType& t) {
 void StreamWriter::BeginClass(const ClassInfoPtr& infoPtr, int32_t id) {
   if (!infoPtr) return Fail("class object without class information");
   const ClassInfo& info = *infoPtr;
-  auto [it, fresh] = state_->classes.try_emplace(&info);
-  State::Class& c = it->second;
-  if (!fresh) {
+  bool found = false;
+  const uint64_t hash = HashPointers(&info, nullptr);
+  State::ClassEntry& entry =
+      state_->classIndex.Probe(hash, [&](const State::ClassEntry& e) { return e.info == &info; }, found);
+  if (found) {
+    const State::Class& c = state_->classes[entry.index];
     if (c.refId != 0) {
       uint8_t* p = Room(9);
       p[0] = static_cast<uint8_t>(RecordType::ClassWithId);
@@ -136,21 +262,33 @@ void StreamWriter::BeginClass(const ClassInfoPtr& infoPtr, int32_t id) {
     }
     return;
   }
+  entry = State::ClassEntry{hash, &info, state_->classes.size()};
+  State::Class& c = state_->classes.emplace_back();
+  c.keep = infoPtr;
   if (info.memberNames.size() != info.memberTypes.size()) {
-    state_->classes.erase(it);
+    // Written as a record without members from here on; the stream is
+    // refused anyway.
     return Fail("class " + info.name + ": member names and types do not match");
   }
-  c.keep = infoPtr;
   int32_t lib = 0;
   if (!info.system) lib = Library(info.library);
-  std::string key = info.name + '\n' + (info.system ? std::string() : info.library);
-  auto first = state_->firstOfName.find(key);
+  const std::string_view library = info.system ? std::string_view() : std::string_view(info.library);
+  const uint64_t nameHash = HashText(info.name) ^ (HashText(library) * 31);
+  State::FirstEntry& first = state_->firsts.Probe(
+      nameHash,
+      [&](const State::FirstEntry& f) {
+        return f.info->name == info.name && (f.info->system ? std::string_view() : f.info->library) == library;
+      },
+      found);
   // Like BinaryFormatter, the first record of a class name is the one later
   // objects refer to, when their member list is the same.
-  if (first != state_->firstOfName.end() && first->second.info->memberNames == info.memberNames &&
-      first->second.info->memberTypes == info.memberTypes) {
-    c.refId = first->second.id;
+  if (found && first.info->memberNames == info.memberNames && first.info->memberTypes == info.memberTypes) {
+    c.refId = first.id;
     return BeginClass(infoPtr, id);
+  }
+  if (!found) {
+    first = State::FirstEntry{nameHash, &info, id};
+    c.refId = id;
   }
   for (const MemberType& t : info.memberTypes)
     if (t.binary == BinaryType::Class) Library(t.library);
@@ -163,72 +301,97 @@ void StreamWriter::BeginClass(const ClassInfoPtr& infoPtr, int32_t id) {
   for (const MemberType& t : info.memberTypes) *Room(1) = static_cast<uint8_t>(t.binary);
   for (const MemberType& t : info.memberTypes) TypeInfo(t);
   if (!info.system) Int32(lib);
-  if (first == state_->firstOfName.end()) {
-    state_->firstOfName.emplace(std::move(key), State::First{id, &info});
-    c.refId = id;
-  } else {
+  if (found)
     c.tail.assign(out_.begin() + static_cast<std::ptrdiff_t>(start), out_.begin() + static_cast<std::ptrdiff_t>(n_));
-  }
 }
 
 void StreamWriter::BeginArray(const ArrayShape& s, int32_t id) {
   if (s.lengths.empty() || s.lowerBounds.size() != s.lengths.size())
     return Fail("array shape does not match its elements");
+  if (s.type == BinaryArrayType::Single && s.rank() == 1 && s.lowerBounds[0] == 0)
+    return BeginArray(s.element, s.lengths[0], id);
   const MemberType& e = s.element;
-  const bool single = s.type == BinaryArrayType::Single && s.rank() == 1 && s.lowerBounds[0] == 0;
-  if (single && e.binary == BinaryType::Primitive) {
-    Rec(RecordType::ArraySinglePrimitive);
-    Int32(id);
-    Int32(s.lengths[0]);
-    *Room(1) = static_cast<uint8_t>(e.primitive);
-  } else if (single && (e.binary == BinaryType::String || e.binary == BinaryType::Object)) {
-    Rec(e.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
-    Int32(id);
-    Int32(s.lengths[0]);
-  } else {
-    if (e.binary == BinaryType::Class) Library(e.library);
-    Rec(RecordType::BinaryArray);
-    Int32(id);
-    *Room(1) = static_cast<uint8_t>(s.type);
-    Int32(s.rank());
-    for (int32_t l : s.lengths) Int32(l);
-    if (s.type == BinaryArrayType::SingleOffset || s.type == BinaryArrayType::JaggedOffset ||
-        s.type == BinaryArrayType::RectangularOffset)
-      for (int32_t lb : s.lowerBounds) Int32(lb);
-    *Room(1) = static_cast<uint8_t>(e.binary);
-    TypeInfo(e);
-  }
+  if (e.binary == BinaryType::Class) Library(e.library);
+  Rec(RecordType::BinaryArray);
+  Int32(id);
+  *Room(1) = static_cast<uint8_t>(s.type);
+  Int32(s.rank());
+  for (int32_t l : s.lengths) Int32(l);
+  if (s.type == BinaryArrayType::SingleOffset || s.type == BinaryArrayType::JaggedOffset ||
+      s.type == BinaryArrayType::RectangularOffset)
+    for (int32_t lb : s.lowerBounds) Int32(lb);
+  *Room(1) = static_cast<uint8_t>(e.binary);
+  TypeInfo(e);
 }
 
-void StreamWriter::BeginArray(const MemberType& element, int32_t length, int32_t id) {
-  if (element.binary == BinaryType::Primitive || element.binary == BinaryType::String ||
-      element.binary == BinaryType::Object) {
-    // The common case without a shape to build.
-    Rec(element.binary == BinaryType::Primitive ? RecordType::ArraySinglePrimitive
-        : element.binary == BinaryType::String  ? RecordType::ArraySingleString
-                                                : RecordType::ArraySingleObject);
-    Int32(id);
-    Int32(length);
-    if (element.binary == BinaryType::Primitive) *Room(1) = static_cast<uint8_t>(element.primitive);
-    return;
+void StreamWriter::BeginArray(const MemberType& e, int32_t length, int32_t id) {
+  switch (e.binary) {
+    case BinaryType::Primitive:
+      Rec(RecordType::ArraySinglePrimitive);
+      Int32(id);
+      Int32(length);
+      *Room(1) = static_cast<uint8_t>(e.primitive);
+      return;
+    case BinaryType::String:
+    case BinaryType::Object:
+      Rec(e.binary == BinaryType::String ? RecordType::ArraySingleString : RecordType::ArraySingleObject);
+      Int32(id);
+      Int32(length);
+      return;
+    default:
+      if (e.binary == BinaryType::Class) Library(e.library);
+      Rec(RecordType::BinaryArray);
+      Int32(id);
+      *Room(1) = static_cast<uint8_t>(BinaryArrayType::Single);
+      Int32(1);  // rank
+      Int32(length);
+      *Room(1) = static_cast<uint8_t>(e.binary);
+      TypeInfo(e);
+      return;
   }
-  ArrayShape s;
-  s.lengths = {length};
-  s.element = element;
-  BeginArray(s, id);
 }
 
 void StreamWriter::StringObject(int32_t id, std::string_view text) {
   Rec(RecordType::BinaryObjectString);
   Int32(id);
   Str(text);
-  state_->texts.emplace(text, id);
+  const uint64_t hash = HashText(text);
+  bool found = false;
+  State::TextEntry& e = state_->texts.Probe(
+      hash,
+      [&](const State::TextEntry& t) {
+        return t.length == text.size() && std::memcmp(out_.data() + t.offset, text.data(), text.size()) == 0;
+      },
+      found);
+  // A text written twice as an object keeps the first.
+  if (!found) e = State::TextEntry{hash, n_ - text.size(), static_cast<uint32_t>(text.size()), id};
 }
 
 void StreamWriter::Text(std::string_view text) {
-  auto it = state_->texts.find(text);
-  if (it != state_->texts.end()) return Reference(it->second);
-  StringObject(NewId(), text);
+  const uint64_t hash = HashText(text);
+  bool found = false;
+  State::TextEntry& e = state_->texts.Probe(
+      hash,
+      [&](const State::TextEntry& t) {
+        return t.length == text.size() && std::memcmp(out_.data() + t.offset, text.data(), text.size()) == 0;
+      },
+      found);
+  if (found) return Reference(e.id);
+  const int32_t id = NewId();
+  Rec(RecordType::BinaryObjectString);
+  Int32(id);
+  Str(text);
+  e = State::TextEntry{hash, n_ - text.size(), static_cast<uint32_t>(text.size()), id};
+}
+
+int32_t StreamWriter::ObjectId(const void* object, const void* kind, bool& fresh) {
+  const uint64_t hash = HashPointers(object, kind);
+  bool found = false;
+  State::ObjectEntry& e = state_->objects.Probe(
+      hash, [&](const State::ObjectEntry& o) { return o.object == object && o.kind == kind; }, found);
+  fresh = !found;
+  if (!found) e = State::ObjectEntry{hash, object, kind, NewId()};
+  return e.id;
 }
 
 void StreamWriter::Nulls(size_t nulls) {
@@ -307,8 +470,8 @@ class Writer {
 
   bool Run(const Node& root) {
     w_.Header();
-    const int32_t rootId = w_.NewId();
-    ids_.emplace(&root, rootId);
+    bool fresh = false;
+    const int32_t rootId = w_.ObjectId(&root, nullptr, fresh);
     queue_.emplace_back(&root, rootId);
     for (size_t head = 0; head < queue_.size(); ++head) {
       const auto [n, id] = queue_[head];
@@ -411,18 +574,15 @@ class Writer {
       if (depth >= kMaxInlineDepth) return Fail("value types nested too deeply");
       return Class(n, -w_.NewId(), depth + 1);
     }
-    auto [it, fresh] = ids_.try_emplace(&n, 0);
-    if (fresh) {
-      it->second = w_.NewId();
-      queue_.emplace_back(&n, it->second);
-    }
-    w_.Reference(it->second);
+    bool fresh = false;
+    const int32_t id = w_.ObjectId(&n, nullptr, fresh);
+    if (fresh) queue_.emplace_back(&n, id);
+    w_.Reference(id);
     return true;
   }
 
   WriteResult& out_;
   StreamWriter w_;
-  std::unordered_map<const Node*, int32_t> ids_;
   std::vector<std::pair<const Node*, int32_t>> queue_;
 };
 
