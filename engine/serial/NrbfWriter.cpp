@@ -148,6 +148,17 @@ struct StreamWriter::State {
   FlatTable<TextEntry> texts{2048};
   FlatTable<ObjectEntry> objects{2048};
 
+  // The entry of a text, or the free one where it goes; `out` is the
+  // output the entries point into.
+  TextEntry& FindText(const uint8_t* out, std::string_view text, uint64_t hash, bool& found) {
+    return texts.Probe(
+        hash,
+        [&](const TextEntry& t) {
+          return t.length == text.size() && std::memcmp(out + t.offset, text.data(), text.size()) == 0;
+        },
+        found);
+  }
+
   void Clear() {
     libs.clear();
     classes.clear();
@@ -357,12 +368,7 @@ void StreamWriter::StringObject(int32_t id, std::string_view text) {
   Str(text);
   const uint64_t hash = HashText(text);
   bool found = false;
-  State::TextEntry& e = state_->texts.Probe(
-      hash,
-      [&](const State::TextEntry& t) {
-        return t.length == text.size() && std::memcmp(out_.data() + t.offset, text.data(), text.size()) == 0;
-      },
-      found);
+  State::TextEntry& e = state_->FindText(out_.data(), text, hash, found);
   // A text written twice as an object keeps the first.
   if (!found) e = State::TextEntry{hash, n_ - text.size(), static_cast<uint32_t>(text.size()), id};
 }
@@ -370,12 +376,7 @@ void StreamWriter::StringObject(int32_t id, std::string_view text) {
 void StreamWriter::Text(std::string_view text) {
   const uint64_t hash = HashText(text);
   bool found = false;
-  State::TextEntry& e = state_->texts.Probe(
-      hash,
-      [&](const State::TextEntry& t) {
-        return t.length == text.size() && std::memcmp(out_.data() + t.offset, text.data(), text.size()) == 0;
-      },
-      found);
+  State::TextEntry& e = state_->FindText(out_.data(), text, hash, found);
   if (found) return Reference(e.id);
   const int32_t id = NewId();
   Rec(RecordType::BinaryObjectString);
