@@ -37,8 +37,19 @@ uint64_t HashText(std::string_view s) {
     h ^= h >> 29;
   }
   if (n) {
-    uint64_t k = 0;
-    std::memcpy(&k, p, n);
+    // The last bytes in whole loads (byte by byte they stall the load).
+    uint64_t k;
+    if (s.size() >= 8) {
+      std::memcpy(&k, s.data() + s.size() - 8, 8);
+    } else if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      k = a | (uint64_t{b} << 32);
+    } else {
+      k = uint64_t{static_cast<uint8_t>(p[0])} | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
+          uint64_t{static_cast<uint8_t>(p[n - 1])} << 16;
+    }
     h = (h ^ k) * 0xC4CEB9FE1A85EC53ull;
   }
   return Mix(h);
@@ -59,13 +70,13 @@ class FlatTable {
   // where it belongs, which the caller then fills, hash included.
   template <class Same>
   Entry& Probe(uint64_t hash, Same same, bool& found) {
-    if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
+    if ((used_.size() + 1) * 2 > slots_.size()) Grow();  // at most half full: short probes
     const size_t mask = slots_.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       Entry& e = slots_[i];
       if (e.Free()) {
         found = false;
-        ++count_;
+        used_.push_back(i);
         return e;
       }
       if (e.hash == hash && same(e)) {
@@ -77,9 +88,8 @@ class FlatTable {
 
   // Empty again, keeping the room.
   void Clear() {
-    if (count_ == 0) return;
-    std::fill(slots_.begin(), slots_.end(), Entry{});
-    count_ = 0;
+    for (size_t i : used_) slots_[i] = Entry{};
+    used_.clear();
   }
 
  private:
@@ -87,16 +97,17 @@ class FlatTable {
     std::vector<Entry> old(slots_.size() * 2);
     old.swap(slots_);
     const size_t mask = slots_.size() - 1;
-    for (const Entry& e : old) {
-      if (e.Free()) continue;
+    for (size_t& at : used_) {
+      const Entry& e = old[at];
       size_t i = e.hash & mask;
       while (!slots_[i].Free()) i = (i + 1) & mask;
       slots_[i] = e;
+      at = i;
     }
   }
 
   std::vector<Entry> slots_;
-  size_t count_ = 0;
+  std::vector<size_t> used_;  // the slots in use
 };
 
 }  // namespace
@@ -145,8 +156,8 @@ struct StreamWriter::State {
   std::vector<Class> classes;
   FlatTable<ClassEntry> classIndex{128};
   FlatTable<FirstEntry> firsts{128};
-  FlatTable<TextEntry> texts{2048};
-  FlatTable<ObjectEntry> objects{2048};
+  FlatTable<TextEntry> texts{4096};
+  FlatTable<ObjectEntry> objects{4096};
 
   // The entry of a text, or the free one where it goes; `out` is the
   // output the entries point into.
