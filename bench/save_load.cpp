@@ -3,6 +3,7 @@
 // of the disk alone). The flush to the disk is measured apart.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <malloc.h>
@@ -281,6 +282,33 @@ void BM_PlainWriteRename(benchmark::State& state) {
   Label(state);
 }
 BENCHMARK(BM_PlainWriteRename)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The save against the disk alone in one number: a save (encode, write,
+// rename) over a plain write+rename of the same bytes, timed in turns so
+// that both meet the same machine.
+void BM_SaveOverPlain(benchmark::State& state) {
+  Become(Player(static_cast<int>(state.range(0))), false);
+  PlayerHolder holder;
+  holder.Add("playerVo", PersonData::Entry());
+  const std::vector<uint8_t> bytes = PlayerData::Object2Bytes(holder);
+  std::string err;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration save{}, plain{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    PlayerDataUtil::SaveJSON();
+    const auto t1 = Clock::now();
+    SaveFile::Replace(PlayerData::path(), bytes, err);
+    save += t1 - t0;
+    plain += Clock::now() - t1;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["save_us"] = std::chrono::duration<double, std::micro>(save).count() / n;
+  state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plain).count() / n;
+  state.counters["ratio"] = static_cast<double>(save.count()) / static_cast<double>(plain.count());
+  Label(state);
+}
+BENCHMARK(BM_SaveOverPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Encode(benchmark::State& state) {
   PlayerHolder holder;
