@@ -410,9 +410,11 @@ WriteResult Write(const Node& root);
 //   w.Reference(id);                 // an object whose record comes later
 //   w.End();                         // out holds the stream, if w.ok()
 //
-// Class infos are told apart by address (the writer keeps each one it is
-// given alive until it is destroyed), so keep one ClassInfoPtr per class
-// rather than making one per object.
+// Class infos are told apart by address first (the writer keeps each one
+// it is given alive until it is destroyed): one ClassInfoPtr per class is
+// the fast way, though infos made per object give the same bytes. The
+// tables of the last writer on a thread are kept for the next one, so a
+// stream written again and again allocates little.
 class StreamWriter {
  public:
   // Writes into out, from its start; out holds the stream once End() is
