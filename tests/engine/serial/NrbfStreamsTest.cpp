@@ -22,6 +22,9 @@ struct StreamCase {
   std::vector<R> outline;  // empty: not checked
   Check check;
 };
+// Names the case in test output by its file alone.
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.file; }
+
 
 // The node held by member `name`; a missing one fails the test.
 const Node& M(const Node& n, const char* name) {
