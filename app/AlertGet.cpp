@@ -8,6 +8,7 @@
 #include "data/tables/MaterialVo.h"
 #include "data/tables/RankEnum.h"
 #include "data/tables/SeedVo.h"
+#include "data/tables/TableText.h"
 #include "engine/core/Log.h"
 #include "engine/res/UiTemplate.h"
 #include "engine/ui/Image.h"
@@ -21,16 +22,8 @@ const char* kSeedAtlas = "Texture/IconUI/SeedIconUI/SeedIconUI";
 const char* kMaterialAtlas = "Texture/EliminationSeceneUI/EliminationSeceneUI";
 const char* kSandAtlas = "Texture/PoupUI/sandOfTimeUI/sandOfTimeUI";
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    size_t at = s.find(sep, start);
-    out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
-}
+// Pieces of a reward text between separators, empty pieces kept.
+std::vector<std::string> Split(const std::string& s, char sep) { return TableText::SplitKeepEmpty(s, sep); }
 
 // A count read as an integer and printed again; a malformed one is
 // reported and shown as 0 rather than ending the pop-up.
@@ -59,7 +52,7 @@ std::vector<AlertGet::Cell> AlertGet::ParseRewards(const std::string& rewards) {
   if (rewards.empty()) return cells;
   for (const std::string& entry : Split(rewards, ',')) {
     std::vector<std::string> parts = Split(entry, '+');
-    const std::string& key = parts[0];
+    const std::string key = Part(parts, 0);
     Cell c;
     if (key == "reward_gem" || key == "reward_coin") {
       c.atlas = kItemAtlas;

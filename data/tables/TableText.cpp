@@ -92,12 +92,12 @@ float TableText::ToFloat(double v) {
   return static_cast<float>(v);
 }
 
-std::vector<std::string> TableText::SplitKeepEmpty(std::string_view text) {
+std::vector<std::string> TableText::SplitKeepEmpty(std::string_view text, char separator) {
   std::vector<std::string> out;
   if (text.empty()) return out;
   size_t start = 0;
   while (true) {
-    size_t comma = text.find(',', start);
+    size_t comma = text.find(separator, start);
     if (comma == std::string_view::npos) {
       out.emplace_back(text.substr(start));
       break;

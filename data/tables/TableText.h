@@ -23,7 +23,7 @@ class TableText {
 
   // "" gives no entries; any other text is split at "," with empty entries
   // kept ("a,,b" gives three entries, "a," two).
-  static std::vector<std::string> SplitKeepEmpty(std::string_view text);
+  static std::vector<std::string> SplitKeepEmpty(std::string_view text, char separator = ',');
   // Split at "," with empty entries dropped, each entry read by ParseInt.
   // On a bad entry returns false and puts the entry into *bad.
   static bool SplitIntList(std::string_view text, std::vector<int>* out, std::string* bad);
