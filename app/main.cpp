@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/render/GameWindow.h"
 #include "engine/render/Png.h"
@@ -29,6 +30,7 @@ struct Options {
   std::string dataDir;
   std::string script;
   std::string shots = ".";
+  std::string settings;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -64,8 +66,12 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value("--shots");
       if (!v) return false;
       o.shots = v;
+    } else if (a == "--settings") {
+      const char* v = value("--settings");
+      if (!v) return false;
+      o.settings = v;
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: bloomwear [--headless] [--frames N] [--data-dir DIR] [--script FILE [--shots DIR]]\n");
+      std::printf("usage: bloomwear [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--script FILE [--shots DIR]]\n");
       std::exit(0);
     } else {
       bw::Log::Error("unknown argument ", a);
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) return 2;
 
   if (!opt.dataDir.empty()) bw::Paths::SetDataDir(opt.dataDir);
+  bw::Settings::Load(opt.settings.empty() ? bw::Settings::DefaultPath() : opt.settings);
 
   // Runs without a screen, and scripted runs, use the stepped clock.
   std::unique_ptr<bw::Clock> clock;
