@@ -1,18 +1,39 @@
 #include "app/GameEnter.h"
 
-#include "app/GameScreens.h"
-#include "app/MessageCenter.h"
-#include "app/PlayerMusicSettings.h"
-#include "app/TimerManager.h"
-#include "app/UIMgr.h"
-#include "app/UIScreenLocator.h"
-#include "app/Utils.h"
+#include <vector>
+
+#include "app/AppScreens.h"
+#include "app/core/MessageCenter.h"
+#include "app/core/TimerManager.h"
+#include "app/core/Utils.h"
+#include "app/services/PlayerMusicSettings.h"
+#include "app/ui/UIMgr.h"
+#include "app/ui/UIScreenLocator.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiCanvas.h"
+
+namespace {
+
+std::vector<std::function<void()>>& StartupHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+}  // namespace
+
+void GameEnter::AddStartupHook(std::function<void()> hook) {
+  static bool registered = [] {
+    bw::Resets::Register([] { StartupHooks().clear(); });
+    return true;
+  }();
+  (void)registered;
+  StartupHooks().push_back(std::move(hook));
+}
 
 void GameEnter::Awake() {
   world().DontDestroyOnLoad(gameObject());
@@ -26,7 +47,8 @@ void GameEnter::Awake() {
   }
   PlayerData::LoadPerson();
   MusicSettings::Install(std::make_unique<PlayerMusicSettings>());
-  RegisterGameScreens();
+  RegisterAppScreens();
+  for (const auto& hook : StartupHooks()) hook();
   if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
   bw::UiRoots roots = bw::UiCanvas::Create(world());
   Core::Managers::UIMgr::g_Ins().InitUIRoot(nullptr, nullptr, roots.root, roots.windows, roots.alerts, roots.tips);

@@ -1,9 +1,11 @@
 #pragma once
 // The entry component. Created on a persistent object, it starts the game:
-// content tables, the save file (or a new player), the screen classes, the
-// manager object and the window manager's layer roots. Afterwards it
+// content tables, the save file (or a new player), the shell's screen
+// classes, the start-up hooks, the manager object and the window manager's
+// layer roots. Afterwards it
 // advances every timer manager each frame, reports returns from the
 // background and records the quit.
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +16,12 @@ class GameEnter : public bw::Component {
   int startHTtime = 0;
   // Whole seconds the last stay in the background lasted.
   int gameHTtime = 0;
+
+  // A step of start-up that a folder above the shell adds (its screen
+  // classes, its hooks). The composition root (app/GameSetup.cpp) adds them
+  // before the entry is made; Awake runs them in the order added, after the
+  // shell's own screens are registered. Cleared by bw::Resets::ResetAll.
+  static void AddStartupHook(std::function<void()> hook);
 
   // Adds NUM to the frame counter of every timer manager.
   static void Daojishi_HT(int NUM);

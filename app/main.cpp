@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameEnter.h"
+#include "app/GameSetup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   // the entry scene holds them.
   bw::UiCanvas::Create(world);
 
+  InstallGame();
   bw::GameObject* entry = world.CreateObject("GameEnter");
   world.DontDestroyOnLoad(entry);
   if (entry->AddComponent<GameEnter>()->StartupFailed()) return 1;

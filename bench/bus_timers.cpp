@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MessageCenter.h"
-#include "app/TimerManager.h"
+#include "app/core/MessageCenter.h"
+#include "app/core/TimerManager.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/World.h"
 

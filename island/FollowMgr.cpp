@@ -1,8 +1,8 @@
 #include "island/FollowMgr.h"
 
-#include "app/MessageCenter.h"
-#include "app/TAMgr.h"
-#include "app/UIMgr.h"
+#include "app/core/MessageCenter.h"
+#include "app/services/TAMgr.h"
+#include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
 #include "engine/core/Log.h"

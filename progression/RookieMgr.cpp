@@ -1,6 +1,6 @@
 #include "progression/RookieMgr.h"
 
-#include "app/MessageCenter.h"
+#include "app/core/MessageCenter.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
 #include "engine/core/Singletons.h"

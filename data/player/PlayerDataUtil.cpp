@@ -1,7 +1,7 @@
 #include "data/player/PlayerDataUtil.h"
 
-#include "app/TAMgr.h"
-#include "app/UIMgr.h"
+#include "app/services/TAMgr.h"
+#include "app/ui/UIMgr.h"
 #include "data/badges/RedDotDate.h"
 #include "data/badges/RedDotManager.h"
 #include "data/player/PersonData.h"

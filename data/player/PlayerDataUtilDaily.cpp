@@ -1,5 +1,5 @@
 // The daily reset's draws and achievement progress of the player-state store.
-#include "app/Utils.h"
+#include "app/core/Utils.h"
 #include "data/badges/RedDotDate.h"
 #include "data/badges/RedDotManager.h"
 #include "data/player/PlayerDataUtil.h"

@@ -1,5 +1,5 @@
 // The content-table half of Utils: list parsers and table look-ups.
-#include "app/Utils.h"
+#include "app/core/Utils.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/TableText.h"
 #include "engine/core/Log.h"

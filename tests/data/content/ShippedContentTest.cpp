@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Utils.h"
+#include "app/core/Utils.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/JsonUtils.h"
 #include "data/tables/TableText.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/TAMgr.h"
+#include "app/services/TAMgr.h"
 #include "data/badges/RedDotDate.h"
 #include "data/player/PersonData.h"
 #include "data/player/PlayerData.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ContentFiles.h"
-#include "app/Utils.h"
+#include "app/core/Utils.h"
 #include "engine/core/Log.h"
 
 using DT = JsonUtils::DataType;

@@ -1,0 +1,5 @@
+#pragma once
+// The composition root: the one place that knows every folder. It adds each
+// feature folder's registration to the entry's start-up hooks. Called once
+// by main before the entry is made (and by tests that want the whole game).
+void InstallGame();

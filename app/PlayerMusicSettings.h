@@ -1,9 +1,0 @@
-#pragma once
-// The music and sound flags as the player saved them.
-#include "app/MusicSettings.h"
-
-class PlayerMusicSettings : public MusicSettings {
- public:
-  bool isMusic() const override;
-  bool isSound() const override;
-};

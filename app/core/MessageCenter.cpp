@@ -1,0 +1,61 @@
+#include "app/core/MessageCenter.h"
+
+#include <algorithm>
+
+#include "engine/core/Singletons.h"
+
+MessageCenter& MessageCenter::Instance() { return bw::PureSingleton<MessageCenter>::Instance(); }
+
+void MessageCenter::RigisterListener(const std::string& messageName, const messageDelHandle& handle) {
+  if (!handle) return;
+  auto& list = messageMap[messageName];
+  if (!list) list = std::make_shared<List>();
+  list->entries.push_back({nextSeq_++, std::make_unique<messageDelHandle>(handle)});
+}
+
+void MessageCenter::RemoveListener(const std::string& messageName, const messageDelHandle& handle) {
+  auto it = messageMap.find(messageName);
+  if (it == messageMap.end()) return;
+  auto& entries = it->second->entries;
+  auto gone = std::stable_partition(entries.begin(), entries.end(),
+                                    [&](const Entry& e) { return !(*e.handle == handle); });
+  if (sendDepth_ > 0)
+    for (auto i = gone; i != entries.end(); ++i) graveyard_.push_back(std::move(i->handle));
+  entries.erase(gone, entries.end());
+  if (entries.empty()) messageMap.erase(it);
+}
+
+size_t MessageCenter::ListenerCount(const std::string& messageName) const {
+  auto it = messageMap.find(messageName);
+  return it == messageMap.end() ? 0 : it->second->entries.size();
+}
+
+void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
+  auto it = messageMap.find(messageName);
+  if (it == messageMap.end()) return;
+  // Keep the list alive for the whole send; it leaves the map when its last
+  // handler goes, which ends the send.
+  std::shared_ptr<List> list = it->second;
+  Message message(messageName, std::move(body));
+  uint64_t lastSeq = 0;
+  size_t pos = 0;
+  ++sendDepth_;
+  for (;;) {
+    auto& entries = list->entries;
+    if (entries.empty()) break;
+    // Entries stay in seq order (append only), so the next one to call is
+    // the first with a seq above the last called. Usually it sits at pos.
+    if (pos >= entries.size() || entries[pos].seq <= lastSeq || (pos > 0 && entries[pos - 1].seq > lastSeq)) {
+      pos = static_cast<size_t>(
+          std::upper_bound(entries.begin(), entries.end(), lastSeq,
+                           [](uint64_t s, const Entry& e) { return s < e.seq; }) -
+          entries.begin());
+    }
+    if (pos >= entries.size()) break;
+    lastSeq = entries[pos].seq;
+    const messageDelHandle* handle = entries[pos].handle.get();
+    ++pos;
+    (*handle)(message);
+  }
+  if (--sendDepth_ == 0) graveyard_.clear();
+}

@@ -1,0 +1,157 @@
+#include "app/core/Utils.h"
+
+#include <openssl/evp.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "data/tables/Equipe.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+const std::vector<std::string> Utils::Origunal = {"10001", "10002", "10003"};
+const std::vector<std::string> Utils::bagObj = {"dabi_l", "dabi_r", "xiaobi_l", "xiaobi_r", "shou_l_1", "shou_r"};
+const std::vector<std::string> Utils::shoesObj = {"datui_l", "datui_r", "xiaotui_l", "xiaotui_r", "jiao_l", "jiao_r"};
+bool Utils::IsShowAutoAd = false;
+
+namespace {
+bw::World& W() { return *bw::World::Current(); }
+
+std::string TwoDigits(int v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
+}  // namespace
+
+int64_t Utils::clockGetRealTimeHaoMiao() { return W().clock().UnixMs(); }
+
+std::string Utils::ConversionTime(int seconds) {
+  int hours = seconds / 3600;
+  int minutes = seconds / 60 - hours * 60;
+  int secs = seconds % 60;
+  std::string h = seconds >= 36000 ? std::to_string(hours) : "0" + std::to_string(hours);
+  return h + ":" + TwoDigits(minutes) + ":" + TwoDigits(secs);
+}
+
+std::string Utils::ConversionTimeMinute(int seconds) {
+  int minutes = seconds / 60;
+  int secs = seconds % 60;
+  std::string m = seconds >= 600 ? std::to_string(minutes) : "0" + std::to_string(minutes);
+  return m + ":" + TwoDigits(secs);
+}
+
+std::string Utils::ConversionTimeLittle(int seconds) {
+  int minutes = seconds / 60 - seconds / 3600 * 60;
+  int secs = seconds % 60;
+  return TwoDigits(minutes) + ":" + TwoDigits(secs);
+}
+
+int Utils::RandomNum(int min, int max, int i) {
+  bw::LocalTime t = W().clock().Local();
+  uint32_t seed = static_cast<uint32_t>(t.hour * 10000000 + t.minute * 100000 + t.second * 1000 + t.millisecond);
+  seed += static_cast<uint32_t>(i);  // wraps like the int addition it stands for
+  return W().random().Make(static_cast<int32_t>(seed))->Range(min, max);
+}
+
+std::vector<int> Utils::GetRandomArray(int Number, int minNum, int maxNum) {
+  std::vector<int> out;
+  if (Number <= 0) {
+    if (Number < 0) bw::Log::Warn("GetRandomArray: asked for ", Number, " values");
+    return out;
+  }
+  int64_t range = static_cast<int64_t>(maxNum) - minNum;
+  if (range < Number) {
+    bw::Log::Warn("GetRandomArray: ", Number, " distinct values asked from [", minNum, ", ", maxNum, "), which holds ",
+                  range < 0 ? 0 : range);
+    Number = static_cast<int>(range < 0 ? 0 : range);
+  }
+  auto rng = W().random().Make(static_cast<int32_t>(W().clock().MonotonicMicros() / 1000));
+  out.reserve(static_cast<size_t>(Number));
+  std::vector<bool> used(static_cast<size_t>(range > 0 ? range : 0), false);
+  while (static_cast<int>(out.size()) < Number) {
+    int v = rng->Range(minNum, maxNum);
+    size_t k = static_cast<size_t>(static_cast<int64_t>(v) - minNum);
+    if (used[k]) continue;
+    used[k] = true;
+    out.push_back(v);
+  }
+  return out;
+}
+
+std::string Utils::Format(float num) {
+  if (num >= 10000) {
+    double v = static_cast<double>(num / 10000.0f);
+    double r = std::round(v * 10.0) / 10.0;  // half away from zero
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", r);
+    return std::string(buf) + "万";
+  }
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, num);
+  return std::string(buf, res.ptr);
+}
+
+const char* Utils::NumberToString(int c) {
+  static const char* const k[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  return (c >= 0 && c <= 9) ? k[c] : nullptr;
+}
+
+const char* Utils::NameToWeather(Weather c) {
+  switch (c) {
+    case Weather::Sunny: return "晴";
+    case Weather::Cloudy: return "阴";
+    case Weather::Rain: return "雨";
+    case Weather::Snow: return "雪";
+  }
+  return nullptr;
+}
+
+const char* Utils::WeatherToImagePath(Weather c) {
+  switch (c) {
+    case Weather::Sunny: return "phone_sunny";
+    case Weather::Cloudy: return "phone_cloudy";
+    case Weather::Rain: return "phone_rain";
+    case Weather::Snow: return "phone_snow";
+  }
+  return nullptr;
+}
+
+const char* Utils::NameToSeason(EnemuType::Season c) {
+  switch (c) {
+    case EnemuType::Season::Spring: return "春";
+    case EnemuType::Season::Summer: return "夏";
+    case EnemuType::Season::Autumn: return "秋";
+    case EnemuType::Season::Winter: return "冬";
+  }
+  return nullptr;
+}
+
+const char* Utils::SeasonToImagePath(EnemuType::Season c) {
+  switch (c) {
+    case EnemuType::Season::Spring: return "phone_spring";
+    case EnemuType::Season::Summer: return "phone_summer";
+    case EnemuType::Season::Autumn: return "phone_autumn";
+    case EnemuType::Season::Winter: return "phone_winter";
+  }
+  return nullptr;
+}
+
+std::string Utils::Md5Sum(const std::string& strToEncrypt) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest, &len, EVP_md5(), nullptr);
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(len * 2);
+  for (unsigned int i = 0; i < len; ++i) {
+    out += hex[digest[i] >> 4];
+    out += hex[digest[i] & 15];
+  }
+  return out;
+}
+
+int Utils::Get_Type(const std::string& type) {
+  for (int i = 0; i < kEquipeCount; ++i)
+    if (kEquipeNames[i] == type) return i;
+  return -1;
+}
+
+int Utils::GetRank(int rank) { return (rank >= 1 && rank <= 6) ? rank : 1; }

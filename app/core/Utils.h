@@ -1,0 +1,114 @@
+#pragma once
+// The game's static helpers: time, chance, formatting, fixed text tables,
+// enumeration look-ups and MD5. Content-table look-ups and list parsers
+// live in data/tables/UtilsTables.cpp; both halves are declared here.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/Weather.h"
+#include "data/tables/EnemuType.h"
+
+class LevelVo;
+class ClothesVo;
+class SeedVo;
+class dailyStoreVo;
+class Temetag;
+class LandVo;
+class PicIconVo;
+class BlindBoxVo;
+class MaterialVo;
+namespace bw {
+class GameObject;
+class Sprite;
+}
+
+class Utils {
+ public:
+  // Static settings ----------------------------------------------------------
+  static const std::vector<std::string> Origunal;  // default hair, coat, trousers
+  static const std::vector<std::string> bagObj;    // arm slots a bag affects
+  static const std::vector<std::string> shoesObj;  // leg slots shoes affect
+  static constexpr float seasenTime = 0.9f;        // growth factor in a seed's own season
+  static bool IsShowAutoAd;
+
+  // Time ---------------------------------------------------------------------
+  // Now as Unix epoch milliseconds.
+  static int64_t clockGetRealTimeHaoMiao();
+  static std::string ConversionTime(int seconds);        // hh:mm:ss
+  static std::string ConversionTimeMinute(int seconds);  // mm:ss, minutes unbounded
+  static std::string ConversionTimeLittle(int seconds);  // mm:ss within the hour
+
+  // Chance -------------------------------------------------------------------
+  // A fresh generator seeded with the time of day read as hhmmssfff plus i;
+  // its first draw in [min, max).
+  static int RandomNum(int min, int max, int i);
+  // Number pairwise different values from [minNum, maxNum), in draw order.
+  // Asked for more than the range holds, it logs and returns every value of
+  // the range.
+  static std::vector<int> GetRandomArray(int Number, int minNum, int maxNum);
+
+  // Numbers and texts --------------------------------------------------------
+  static std::string Format(float num);
+  // Fixed texts; null for a value outside the table.
+  static const char* NumberToString(int c);
+  static const char* NameToWeather(Weather c);
+  static const char* WeatherToImagePath(Weather c);
+  static const char* NameToSeason(EnemuType::Season c);
+  static const char* SeasonToImagePath(EnemuType::Season c);
+  // MD5 of the UTF-8 bytes as 32 lower-case hex digits.
+  static std::string Md5Sum(const std::string& strToEncrypt);
+
+  // Enumeration look-ups -----------------------------------------------------
+  // The Equipe value named exactly `type`, or -1.
+  static int Get_Type(const std::string& type);
+  // rank when it is a RankEnum value, else 1 (C).
+  static int GetRank(int rank);
+
+  // Content-table look-ups and list parsers ---------------------------------
+  // (defined in data/tables/UtilsTables.cpp)
+  // "" gives no entries; any other text is split at "," with empty entries
+  // kept.
+  static std::vector<std::string> StringToArray(std::string_view list);
+  // Split at "," with empty entries dropped, each entry an optionally signed
+  // integer with blanks around it allowed. A bad entry logs an error and
+  // gives an empty list (*ok false).
+  static std::vector<int> StringToIntArray(std::string_view list, bool* ok = nullptr);
+  // "C" 1, "B" 2, "A" 3, "S" 4, "SP" 5, "L" 6; anything else Initial.
+  static EnemuType::ClotheQuality TransClotheQuality(std::string_view rank);
+  // Records by key text; null when the key is absent.
+  static std::shared_ptr<LevelVo> LevelData(std::string_view id);
+  static std::shared_ptr<ClothesVo> EquipData(std::string_view id);
+  static std::shared_ptr<SeedVo> SeedData(std::string_view id);
+  static std::shared_ptr<dailyStoreVo> dailyStoreData(std::string_view id);
+  static std::shared_ptr<Temetag> dicTemeTag(std::string_view id);
+  // Records by key text that callers expect to exist: an absent key is a
+  // content error, logged, and gives null.
+  static std::shared_ptr<LandVo> LandData(std::string_view id);
+  static std::shared_ptr<PicIconVo> picData(std::string_view id);
+  static std::shared_ptr<BlindBoxVo> blindBoxData(std::string_view id);
+  static std::shared_ptr<MaterialVo> MaterialData(std::string_view id);
+  // The plot keys of the land table, in table order.
+  static std::vector<std::string> LandKeys();
+  // The number of clothes whose quality name ("C" ... "L", "Initial") is rank.
+  static int GetRankCClothes(std::string_view rank);
+  // The clothes of that quality, in table order.
+  static std::vector<std::shared_ptr<ClothesVo>> GetRankClothesList(EnemuType::ClotheQuality rank);
+
+  // Node tweens (defined in app/core/UtilsTweens.cpp) -----------------------
+  // Canvas units in one unit of the scene's world space: the game's camera
+  // shows ten world units over the 1920 units of the canvas height.
+  static constexpr float WorldUnit = 192.0f;
+  // Moves the node in world space to its world y - 5 units (x and z kept)
+  // in 0.5 s, easing out exponentially (the moves' default).
+  static void NodeTweenUp(bw::GameObject* node);
+  // Moves the node to its world y + 5 units in 0.5 s with a spring easing.
+  static void NodeTweenDown(bw::GameObject* node);
+
+  // Sprites (defined in app/core/UtilsSprites.cpp) ---------------------------
+  // The sprite named spriteName of the sprite atlas at atlasPath; null when
+  // either is empty or the atlas or the sprite does not exist.
+  static std::shared_ptr<bw::Sprite> LoadAtlasSprite(std::string_view atlasPath, std::string_view spriteName);
+};

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the screen classes and components of the dress-up challenges with
+// the template loader. The composition root (app/GameSetup.cpp) adds it to
+// the start-up hooks.
+void RegisterChallengeScreens();

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/core/MessageCenter.h"
+#include "app/services/AdMessageBodies.h"
+#include "engine/core/Singletons.h"
+#include "support/TestWorld.h"
+
+namespace {
+const std::string kName = MessageName::VIDEO_OVER_UNPDATE;
+
+// A listener whose handler runs a scripted action the first time it is
+// called, so each case can change the bus in the middle of a send.
+struct Listener : bw::Component {
+  std::string tag;
+  std::vector<std::string>* log = nullptr;
+  std::function<void()> onFirstCall;
+  void On(const Message& m) {
+    log->push_back(tag);
+    EXPECT_EQ(m.Name, kName);
+    if (auto f = std::move(onFirstCall)) {
+      onFirstCall = nullptr;
+      f();
+    }
+  }
+  MessageCenter::messageDelHandle H() { return {this, &Listener::On}; }
+};
+
+class MessageCenterTest : public TestWorld {
+ public:
+  Listener* Make(const std::string& tag) {
+    auto* l = world().CreateObject(tag)->AddComponent<Listener>();
+    l->tag = tag;
+    l->log = &log;
+    return l;
+  }
+  MessageCenter& bus() { return MessageCenter::Instance(); }
+  std::vector<std::string> log;
+};
+}  // namespace
+
+TEST_F(MessageCenterTest, ChangesDuringASend) {
+  struct Case {
+    const char* what;
+    // Given listeners a, b, c registered in that order, `change` runs
+    // inside a's first call.
+    std::function<void(MessageCenterTest&, Listener* a, Listener* b, Listener* c)> change;
+    std::vector<std::string> expected;
+  };
+  std::vector<Case> cases = {
+      {"nothing changes", [](auto&, auto*, auto*, auto*) {}, {"a", "b", "c"}},
+      {"a removes itself: b is still called",
+       [](auto& t, auto* a, auto*, auto*) { t.bus().RemoveListener(kName, a->H()); },
+       {"a", "b", "c"}},
+      {"a removes b: b not called",
+       [](auto& t, auto*, auto* b, auto*) { t.bus().RemoveListener(kName, b->H()); },
+       {"a", "c"}},
+      {"a removes itself and b",
+       [](auto& t, auto* a, auto* b, auto*) {
+         t.bus().RemoveListener(kName, a->H());
+         t.bus().RemoveListener(kName, b->H());
+       },
+       {"a", "c"}},
+      {"a registers d: d called after c",
+       [](auto& t, auto*, auto*, auto*) { t.bus().RigisterListener(kName, t.Make("d")->H()); },
+       {"a", "b", "c", "d"}},
+      {"a destroys b's object: b never called",
+       [](auto& t, auto*, auto* b, auto*) { t.world().Destroy(b->gameObject()); },
+       {"a", "c"}},
+      {"a removes everyone: the send ends, a late registration waits",
+       [](auto& t, auto* a, auto* b, auto* c) {
+         t.bus().RemoveListener(kName, a->H());
+         t.bus().RemoveListener(kName, b->H());
+         t.bus().RemoveListener(kName, c->H());
+         t.bus().RigisterListener(kName, t.Make("d")->H());
+       },
+       {"a"}},
+  };
+  for (auto& c : cases) {
+    bw::Resets::ResetAll();
+    log.clear();
+    Listener* a = Make("a");
+    Listener* b = Make("b");
+    Listener* cc = Make("c");
+    for (Listener* l : {a, b, cc}) bus().RigisterListener(kName, l->H());
+    a->onFirstCall = [&, a, b, cc] { c.change(*this, a, b, cc); };
+    bus().SendMessage(kName, VideoRewardBody{AdKeys::FACE_AD, "face_5"});
+    EXPECT_EQ(log, c.expected) << c.what;
+  }
+}
+
+TEST_F(MessageCenterTest, SameObjectAndMethodIsOneHandlerForRemoval) {
+  Listener* a = Make("a");
+  bus().RigisterListener(kName, a->H());
+  bus().RigisterListener(kName, a->H());
+  bus().SendMessage(kName);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
+  bus().RemoveListener(kName, Make("b")->H());  // another object: no effect
+  EXPECT_EQ(bus().ListenerCount(kName), 2u);
+  bus().RemoveListener(kName, MessageCenter::messageDelHandle(a, &Listener::On));
+  EXPECT_FALSE(bus().HasName(kName));
+  bus().SendMessage(kName);
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(MessageCenterTest, UnknownNamesAndEmptyHandlersAreIgnored) {
+  bus().SendMessage("Nobody");
+  bus().RemoveListener("Nobody", Make("a")->H());
+  bus().RigisterListener(kName, MessageCenter::messageDelHandle());
+  EXPECT_FALSE(bus().HasName(kName));
+}
+
+TEST_F(MessageCenterTest, BodiesReadBackAsSent) {
+  std::vector<Message> got;
+  static int key;
+  auto h = MessageCenter::messageDelHandle::Function(nullptr, &key, [&](const Message& m) { got.push_back(m); });
+  bus().RigisterListener(MessageName::On_Application_Pause, h);
+  bus().SendMessage(MessageName::On_Application_Pause, 96);
+  bus().SendMessage(MessageName::On_Application_Pause, std::string("3"));
+  bus().SendMessage(MessageName::On_Application_Pause, VideoRewardBody{AdKeys::BLINDBOX, ""});
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].BodyOr<int>(-1), 96);
+  EXPECT_EQ(got[0].BodyAs<std::string>(), nullptr);
+  EXPECT_EQ(*got[1].BodyAs<std::string>(), "3");
+  EXPECT_EQ(got[2].BodyAs<VideoRewardBody>()->key, AdKeys::BLINDBOX);
+}
