@@ -1,0 +1,208 @@
+#include "tools/save/SaveFixture.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "data/player/PersonData.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerDataUtil.h"
+#include "data/player/SaveFile.h"
+#include "data/tables/JsonDic.h"
+#include "data/tables/JsonUtils.h"
+#include "engine/core/Paths.h"
+#include "engine/core/World.h"
+
+namespace {
+
+int64_t NowMs() {
+  if (bw::World* w = bw::World::Current()) return w->clock().UnixMs();
+  return bw::SystemClock().UnixMs();
+}
+
+bool ToInt(const std::string& s, int64_t& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+struct Line {
+  std::vector<std::string> words;
+  std::string rest;  // everything after the first word, blanks trimmed
+};
+
+Line Split(const std::string& text) {
+  Line l;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) l.words.push_back(w);
+  size_t start = text.find_first_not_of(" \t");
+  size_t gap = text.find_first_of(" \t", start);
+  if (gap != std::string::npos) {
+    size_t from = text.find_first_not_of(" \t", gap);
+    size_t to = text.find_last_not_of(" \t\r");
+    if (from != std::string::npos && to >= from) l.rest = text.substr(from, to - from + 1);
+  }
+  return l;
+}
+
+class Applier {
+ public:
+  explicit Applier(std::string* why) : why_(why) {}
+
+  bool Run(const Line& l) {
+    const std::string& op = l.words[0];
+    auto& f = PlayerDataUtil::F();
+    if (op == "name") {
+      if (l.rest.empty()) return Fail("name needs a text");
+      f.name = l.rest;
+    } else if (op == "identity") {
+      if (Is(l, {"none"})) {
+        f.pUid.clear();
+        f.isAdult = false;
+      } else if (Is(l, {"verified", "adult"}) || Is(l, {"verified", "minor"})) {
+        f.pUid = "fixture-identity-token";
+        f.isAdult = l.words[2] == "adult";
+      } else {
+        return Fail("identity takes: verified adult, verified minor or none");
+      }
+    } else if (op == "protocol") {
+      bool on = false;
+      if (!Flag(l, "yes", "no", on)) return false;
+      f.isProtocol = on;
+    } else if (op == "music" || op == "sound") {
+      bool on = false;
+      if (!Flag(l, "on", "off", on)) return false;
+      (op == "music" ? f.IsMusic : f.IsSound) = on;
+    } else if (op == "guide") {
+      if (l.words.size() != 2) return Fail("guide takes one marker");
+      f.functionGuid->push_back(l.words[1]);
+    } else if (op == "step") {
+      int64_t n = 0;
+      if (!Ints(l, 1, {&n})) return false;
+      f.guid = static_cast<int>(n);
+    } else if (op == "level") {
+      int64_t n = 0, exp = 0;
+      if (l.words.size() == 4 && l.words[2] == "exp") {
+        if (!Int(l.words[1], n) || !Int(l.words[3], exp)) return false;
+      } else if (!Ints(l, 1, {&n})) {
+        return false;
+      }
+      if (n < 1) return Fail("a level starts at 1");
+      f.level->level = static_cast<int>(n);
+      f.level->EXP = static_cast<int>(exp);
+    } else if (op == "coins" || op == "diamonds" || op == "dye") {
+      int64_t n = 0;
+      if (!Ints(l, 1, {&n})) return false;
+      f.ItemDic->Set(op == "coins" ? 1 : op == "diamonds" ? 2 : 3, static_cast<int>(n));
+    } else if (op == "item") {
+      int64_t id = 0, n = 0;
+      if (!Ints(l, 2, {&id, &n})) return false;
+      f.ItemDic->Set(static_cast<int>(id), static_cast<int>(n));
+    } else if (op == "material") {
+      if (l.words.size() != 3) return Fail("material takes a name and a count");
+      int kind = -1;
+      static const char* kNames[] = {"Hardwood", "Wood", "Corkwood", "Stone", "Goldmine", "Ironore", "Clay"};
+      for (int i = 0; i < 7; ++i)
+        if (l.words[1] == kNames[i]) kind = i;
+      if (kind < 0) return Fail("no material " + l.words[1]);
+      int64_t n = 0;
+      if (!Int(l.words[2], n)) return false;
+      f.Material->Set(static_cast<EnemuType::MaterialType>(kind), static_cast<int>(n));
+    } else if (op == "fans" || op == "popularity") {
+      int64_t n = 0;
+      if (!Ints(l, 1, {&n})) return false;
+      (op == "fans" ? f.FansNum : f.popularityLevel) = static_cast<int>(n);
+    } else if (op == "power") {
+      int64_t n = 0, ago = 0;
+      if (l.words.size() == 4 && l.words[2] == "window") {
+        if (!Int(l.words[1], n) || !Int(l.words[3], ago)) return false;
+      } else if (!Ints(l, 1, {&n})) {
+        return false;
+      }
+      if (n < 0 || n > 5) return Fail("stamina runs from 0 to 5");
+      f.power = static_cast<int>(n);
+      f.RecoverPowerTime = n >= 5 && l.words.size() == 2 ? 0 : NowMs() - ago * 1000;
+    } else if (op == "started") {
+      int64_t m = 0;
+      if (!Ints(l, 1, {&m})) return false;
+      f.StartTime = NowMs() - m * 60000;
+    } else {
+      return Fail("unknown operation " + op);
+    }
+    return true;
+  }
+
+ private:
+  bool Fail(const std::string& s) {
+    if (why_) *why_ = s;
+    return false;
+  }
+  static bool Is(const Line& l, std::initializer_list<const char*> words) {
+    if (l.words.size() != words.size() + 1) return false;
+    size_t i = 1;
+    for (const char* w : words)
+      if (l.words[i++] != w) return false;
+    return true;
+  }
+  bool Flag(const Line& l, const char* yes, const char* no, bool& on) {
+    if (Is(l, {yes})) return on = true, true;
+    if (Is(l, {no})) return on = false, true;
+    return Fail(l.words[0] + " takes " + yes + " or " + no);
+  }
+  bool Int(const std::string& s, int64_t& out) {
+    if (ToInt(s, out) && out >= INT32_MIN && out <= INT32_MAX) return true;
+    return Fail("not a whole number: " + s);
+  }
+  bool Ints(const Line& l, size_t count, std::initializer_list<int64_t*> out) {
+    if (l.words.size() != count + 1)
+      return Fail(l.words[0] + " takes " + std::to_string(count) + (count == 1 ? " number" : " numbers"));
+    size_t i = 1;
+    for (int64_t* o : out)
+      if (!Int(l.words[i++], *o)) return false;
+    return true;
+  }
+
+  std::string* why_;
+};
+
+}  // namespace
+
+bool SaveFixture::Apply(const std::string& text, std::string* error) {
+  if (!PlayerDataUtil::IsFilled()) {
+    if (error) *error = "no player is loaded";
+    return false;
+  }
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  std::string why;
+  Applier apply(&why);
+  while (std::getline(in, raw)) {
+    ++number;
+    Line l = Split(raw);
+    if (l.words.empty() || l.words[0][0] == '#') continue;
+    if (!apply.Run(l)) {
+      if (error) *error = "line " + std::to_string(number) + ": " + why + " (" + raw + ")";
+      return false;
+    }
+  }
+  PlayerDataUtil::SaveJSON();
+  return true;
+}
+
+bool SaveFixture::Write(const std::string& text, std::string* error) {
+  std::string why;
+  JsonDic::Clear();
+  if (!JsonUtils::LoadAllData(&why)) {
+    if (error) *error = "the content tables cannot be read: " + why;
+    return false;
+  }
+  if (!bw::Paths::EnsureDataDir()) {
+    if (error) *error = "the data directory " + bw::Paths::DataDir() + " cannot be made";
+    return false;
+  }
+  // A fixture is a fresh player: nothing of an earlier save survives.
+  SaveFile::Remove(PlayerData::BackupPath());
+  PlayerData::InitPreson();
+  return Apply(text, error);
+}
