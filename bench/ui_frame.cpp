@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"

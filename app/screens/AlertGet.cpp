@@ -10,7 +10,7 @@
 #include "data/tables/SeedVo.h"
 #include "data/tables/TableText.h"
 #include "engine/core/Log.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

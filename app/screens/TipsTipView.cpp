@@ -2,7 +2,7 @@
 
 #include "app/ui/UIMgr.h"
 #include "engine/anim/UiTweens.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 

@@ -3,7 +3,7 @@
 #include "app/services/MusicMgr.h"
 #include "app/ui/EventTriggerListener.h"
 #include "app/ui/UIMgr.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace Kesto::UI {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/World.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Core::Managers {

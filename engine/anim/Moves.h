@@ -14,7 +14,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace bw {
 

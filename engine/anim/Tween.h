@@ -24,7 +24,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace bw {
 

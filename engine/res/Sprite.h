@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 struct SDL_Surface;
 

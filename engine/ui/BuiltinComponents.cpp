@@ -1,7 +1,7 @@
 #include "engine/ui/BuiltinComponents.h"
 
 #include "engine/core/Log.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentRegistry.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace bw {
 

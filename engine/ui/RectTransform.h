@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace bw {
 

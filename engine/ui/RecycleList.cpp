@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace bw {
 

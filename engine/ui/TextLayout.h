@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 typedef struct _TTF_Font TTF_Font;
 

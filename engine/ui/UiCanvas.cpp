@@ -1,6 +1,6 @@
 #include "engine/ui/UiCanvas.h"
 
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

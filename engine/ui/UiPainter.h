@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace bw {
 

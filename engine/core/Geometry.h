@@ -1,6 +1,6 @@
 #pragma once
-// Small value types of the UI: points, colours, rectangles and the 2D affine
-// matrix used for rect transforms.
+// Small geometry value types shared by the engine (sprites, UI, rendering):
+// points, colours, rectangles and the 2D affine matrix of rect transforms.
 //
 // Canvas coordinates: the 1080 x 1920 reference canvas has its origin at the
 // bottom-left corner, x to the right and y UP. A world position of a UI

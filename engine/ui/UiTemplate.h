@@ -11,7 +11,7 @@
 
 #include "engine/core/World.h"
 #include "engine/res/Sprite.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace simdjson::dom {
 class element;

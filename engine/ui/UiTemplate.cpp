@@ -1,4 +1,4 @@
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 
 #include <simdjson.h>
 
