@@ -45,11 +45,12 @@ void GameEnter::Awake() {
     world().Quit();
     return;
   }
+  // The managers' object first: loading the save may already reach them.
+  if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
   PlayerData::LoadPerson();
   MusicSettings::Install(std::make_unique<PlayerMusicSettings>());
   RegisterAppScreens();
   for (const auto& hook : StartupHooks()) hook();
-  if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
   bw::UiRoots roots = bw::UiCanvas::Create(world());
   Core::Managers::UIMgr::g_Ins().InitUIRoot(nullptr, nullptr, roots.root, roots.windows, roots.alerts, roots.tips);
   UIScreenLocator::Install();

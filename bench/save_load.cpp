@@ -15,6 +15,7 @@
 #include "data/player/SaveFile.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Singletons.h"
+#include "island/IslanderDataScript.h"
 
 // Heap bytes in use, to report what the loaded state takes.
 namespace {

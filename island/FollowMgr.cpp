@@ -6,9 +6,6 @@
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
 #include "engine/core/Log.h"
-#include "engine/core/Singletons.h"
-
-FollowMgr& FollowMgr::Instance() { return bw::PureSingleton<FollowMgr>::Instance(); }
 
 void FollowMgr::UpFollowLevel(int /*num*/) {
   const int last = JsonDic::dicFollow.empty() ? 0 : JsonDic::dicFollow.At(JsonDic::dicFollow.size() - 1).first;
@@ -29,7 +26,7 @@ void FollowMgr::UpFollowLevel(int /*num*/) {
     } else if (unlock21 && next == unlock21->level) {
       Core::Managers::UIMgr::g_Ins().ShowAlert("AlertUnlock", "21");
     }
-    MessageCenter::Instance().SendMessage("UpdateFollowName");
+    MessageCenter::Instance().SendMessage(MessageName::UPDATE_FOLLOW_NAME);
   }
-  MessageCenter::Instance().SendMessage("UpdateFollowName");
+  MessageCenter::Instance().SendMessage(MessageName::UPDATE_FOLLOW_NAME);
 }

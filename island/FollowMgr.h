@@ -1,8 +1,10 @@
 #pragma once
-// The popularity level that follows the fan count.
-class FollowMgr {
+// The popularity level that follows the fan count. A manager component on
+// "MgrObj": FollowMgr::Instance()->UpFollowLevel(n).
+#include "app/core/MonoSingleton.h"
+
+class FollowMgr : public MonoSingleton<FollowMgr> {
  public:
-  static FollowMgr& Instance();
 
   // Raises the popularity level while the fan count has reached the current
   // level's threshold (below the last level), with its analytics event and

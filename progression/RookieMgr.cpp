@@ -3,9 +3,6 @@
 #include "app/core/MessageCenter.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
-#include "engine/core/Singletons.h"
-
-RookieMgr& RookieMgr::Instance() { return bw::PureSingleton<RookieMgr>::Instance(); }
 
 void RookieMgr::CompleteRookieTask(ROOKIE_TASK_TYPE type, int value) {
   auto tasks = PlayerDataUtil::UserRookieTasks();
@@ -28,5 +25,5 @@ void RookieMgr::CompleteRookieTask(ROOKIE_TASK_TYPE type, int value) {
   }
   if (!moved) return;
   PlayerDataUtil::UserRookieTasks(tasks);
-  MessageCenter::Instance().SendMessage("UpdateRookie");
+  MessageCenter::Instance().SendMessage(MessageName::UPDATEROOKIE);
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The rookie task chain: reports of progress by task kind.
-class RookieMgr {
+// The rookie task chain: reports of progress by task kind. A manager
+// component on "MgrObj": RookieMgr::Instance()->CompleteRookieTask(...).
+#include "app/core/MonoSingleton.h"
+
+class RookieMgr : public MonoSingleton<RookieMgr> {
  public:
   enum class ROOKIE_TASK_TYPE : int {
     HARVEST_SEEDS = 1,
@@ -19,8 +22,6 @@ class RookieMgr {
     WEAR_AND_MATCH = 14,
     SAVCE_WEAR = 15,
   };
-
-  static RookieMgr& Instance();
 
   // One step of progress for the tasks of that kind: each task that counts
   // at any time, and the current task when it is of that kind; for

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/tables/Equipe.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -146,12 +145,6 @@ std::string Utils::Md5Sum(const std::string& strToEncrypt) {
     out += hex[digest[i] & 15];
   }
   return out;
-}
-
-int Utils::Get_Type(const std::string& type) {
-  for (int i = 0; i < kEquipeCount; ++i)
-    if (kEquipeNames[i] == type) return i;
-  return -1;
 }
 
 int Utils::GetRank(int rank) { return (rank >= 1 && rank <= 6) ? rank : 1; }

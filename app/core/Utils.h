@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/EnemuType.h"
 #include "app/core/Weather.h"
-#include "data/tables/EnemuType.h"
 
 class LevelVo;
 class ClothesVo;
@@ -62,7 +62,7 @@ class Utils {
   static std::string Md5Sum(const std::string& strToEncrypt);
 
   // Enumeration look-ups -----------------------------------------------------
-  // The Equipe value named exactly `type`, or -1.
+  // The Equipe value named exactly `type`, or -1 (defined beside the tables).
   static int Get_Type(const std::string& type);
   // rank when it is a RankEnum value, else 1 (C).
   static int GetRank(int rank);

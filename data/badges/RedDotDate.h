@@ -1,5 +1,6 @@
 #pragma once
-// The badge flags, in memory only: all off at launch.
+// The badge flags, in memory only: all off at launch. The two flags read
+// from the player state are defined in data/player/RedDotDateFlags.cpp.
 class RedDotDate {
  public:
   static RedDotDate& Instance();

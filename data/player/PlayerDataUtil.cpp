@@ -1,16 +1,13 @@
 #include "data/player/PlayerDataUtil.h"
 
-#include "app/services/TAMgr.h"
-#include "app/ui/UIMgr.h"
 #include "data/badges/RedDotDate.h"
 #include "data/badges/RedDotManager.h"
 #include "data/player/PersonData.h"
 #include "data/player/PlayerData.h"
+#include "data/player/PlayerDataHooks.h"
 #include "data/player/SaveSchema.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
-#include "island/FollowMgr.h"
-#include "progression/RookieMgr.h"
 
 namespace {
 
@@ -112,15 +109,13 @@ void PlayerDataUtil::SaveJSON() {
 
 void PlayerDataUtil::PopularityLevel(int v) {
   F().popularityLevel = v;
-  auto& ui = Core::Managers::UIMgr::g_Ins();
-  if (ui.IsExitsAlert("AlertFansLevelUp")) ui.CloseAlert("AlertFansLevelUp");
-  ui.ShowAlert("AlertFansLevelUp", "", nullptr, false, false, 0);
+  if (const auto& hook = PlayerDataHooks::Current().popularityLevelChanged) hook(v);
   SaveJSON();
 }
 
 void PlayerDataUtil::Guid(int v) {
   F().guid = v;
-  TAMgr::Instance().GuidTrack(v);
+  if (const auto& hook = PlayerDataHooks::Current().guideStepChanged) hook(v);
   SaveJSON();
 }
 
@@ -131,12 +126,12 @@ void PlayerDataUtil::ChallengeLevel(int v) {
     for (const auto& [id, data] : *islanders) {
       if (data && data->unlockLev <= v) {
         RedDotDate::Instance().SetAddressBookPlayerUnlockDot(true);
-        RedDotManager::Instance().NotifyAll(RedDotType::AddressBook_PlayerUnlock);
+        if (auto* badges = RedDotManager::Instance()) badges->NotifyAll(RedDotType::AddressBook_PlayerUnlock);
       }
     }
   }
   if (v == 8 || v == 12 || v == 20)
-    RookieMgr::Instance().CompleteRookieTask(RookieMgr::ROOKIE_TASK_TYPE::MAGAZINE_CHALLENGE, v);
+    if (const auto& hook = PlayerDataHooks::Current().magazineLevelReached) hook(v);
   if (v == 12 || v == 30 || v == 40) UpdateUserAchievement("9", 0);
   SaveJSON();
 }
@@ -144,13 +139,13 @@ void PlayerDataUtil::ChallengeLevel(int v) {
 void PlayerDataUtil::IsTodayShowLittleFairyRed(bool v) {
   F().IsTodayShowLittleFairyRed = v;
   RedDotDate::Instance().SetLittleFairyDot();
-  RedDotManager::Instance().NotifyAll(RedDotType::LittleFairy_Red);
+  if (auto* badges = RedDotManager::Instance()) badges->NotifyAll(RedDotType::LittleFairy_Red);
   SaveJSON();
 }
 
 void PlayerDataUtil::FansNum(int v) {
   F().FansNum = v;
-  FollowMgr::Instance().UpFollowLevel(v);
+  if (const auto& hook = PlayerDataHooks::Current().fansChanged) hook(v);
   SaveJSON();
 }
 

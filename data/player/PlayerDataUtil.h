@@ -32,7 +32,6 @@
 
 class PlayerDataUtil {
  public:
-  using IslanderData = IslanderDataScript::IslanderData;
   using ClotheQuality = EnemuType::ClotheQuality;
   using MaterialType = EnemuType::MaterialType;
   using EquipListT = ListRef<Ref<UserEquipVo>>;

@@ -105,6 +105,6 @@ void PlayerDataUtil::UpdateUserAchievement(const std::string& id, int num) {
     F().userCompleteAchievement->push_back(a);
   }
   RedDotDate::Instance().SetAchievementDot();
-  RedDotManager::Instance().NotifyAll(RedDotType::Achievement);
+  if (auto* badges = RedDotManager::Instance()) badges->NotifyAll(RedDotType::Achievement);
   SaveJSON();
 }

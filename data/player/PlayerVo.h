@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "app/core/EnemuType.h"
 #include "data/player/FlowerVo.h"
 #include "data/player/FollowTaskData.h"
+#include "data/player/IslanderData.h"
 #include "data/player/NoticeData.h"
 #include "data/player/NoticeHistoryData.h"
 #include "data/player/OutfitData.h"
@@ -24,13 +26,10 @@
 #include "data/player/dailyAttendance.h"
 #include "data/player/dailyStore.h"
 #include "data/tables/DailyTaskVo.h"
-#include "data/tables/EnemuType.h"
 #include "data/tables/FurnitureVo.h"
 #include "data/tables/RoomVo.h"
-#include "island/IslanderDataScript.h"
 
 struct PlayerVo {
-  using IslanderData = IslanderDataScript::IslanderData;
   using ClotheQuality = EnemuType::ClotheQuality;
   using MaterialType = EnemuType::MaterialType;
 

@@ -38,8 +38,8 @@ BW_SAVE_CLASS(FollowTaskData, "FollowTaskData");
 BW_SAVE_CLASS(RoomVo, "RoomVo");
 BW_SAVE_CLASS(FurnitureVo, "FurnitureVo");
 BW_SAVE_CLASS(DailyTaskVo, "DailyTaskVo");
-BW_SAVE_CLASS(IslanderDataScript::IslanderData, "IslanderDataScript+IslanderData");
-BW_SAVE_CLASS(IslanderDataScript::IslanderData::shopState, "IslanderDataScript+IslanderData+shopState");
+BW_SAVE_CLASS(IslanderData, "IslanderDataScript+IslanderData");
+BW_SAVE_CLASS(IslanderData::shopState, "IslanderDataScript+IslanderData+shopState");
 BW_SAVE_CLASS(Equipe, "Equipe");
 BW_SAVE_CLASS(EnemuType::ClotheQuality, "EnemuType+ClotheQuality");
 BW_SAVE_CLASS(EnemuType::MaterialType, "EnemuType+MaterialType");
@@ -215,7 +215,7 @@ void SaveMembers(DailyTaskVo& r, V& v) {
 }
 
 template <class V>
-void SaveMembers(IslanderDataScript::IslanderData::shopState& r, V& v) {
+void SaveMembers(IslanderData::shopState& r, V& v) {
   v("OnlyId", r.OnlyId);
   v(BW_PROP("Id"), r.Id);
   v(BW_PROP("Num"), r.Num);
@@ -227,7 +227,7 @@ void SaveMembers(IslanderDataScript::IslanderData::shopState& r, V& v) {
 }
 
 template <class V>
-void SaveMembers(IslanderDataScript::IslanderData& r, V& v) {
+void SaveMembers(IslanderData& r, V& v) {
   v("ID", r.ID);
   v(BW_PROP("name"), r.name);
   v(BW_PROP("head"), r.head);

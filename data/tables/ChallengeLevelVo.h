@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/EnemuType.h"
+#include "app/core/EnemuType.h"
 #include "data/tables/TableField.h"
 
 class ChallengeLevelVo {

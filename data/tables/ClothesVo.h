@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "data/tables/EnemuType.h"
+#include "app/core/EnemuType.h"
 #include "data/tables/TableField.h"
 
 class ClothesVo {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/tables/EnemuType.h"
+#include "app/core/EnemuType.h"
 #include "data/tables/TablePoint.h"
 
 enum class ReadRule : uint8_t { Text, Int, Float, IntList, TextList, Quality, QualityList, Point };

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/tables/EnemuType.h"
+#include "app/core/EnemuType.h"
 
 class TableText {
  public:

@@ -1,5 +1,6 @@
 // The content-table half of Utils: list parsers and table look-ups.
 #include "app/core/Utils.h"
+#include "data/tables/Equipe.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/TableText.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,12 @@ std::vector<int> Utils::StringToIntArray(std::string_view list, bool* ok) {
   if (!good) bw::Log::Error("Utils.StringToIntArray: entry \"", bad, "\" of \"", list, "\" is not an integer");
   if (ok) *ok = good;
   return out;
+}
+
+int Utils::Get_Type(const std::string& type) {
+  for (int i = 0; i < kEquipeCount; ++i)
+    if (kEquipeNames[i] == type) return i;
+  return -1;
 }
 
 EnemuType::ClotheQuality Utils::TransClotheQuality(std::string_view rank) { return TableText::Quality(rank); }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/GameSetup.h"
 #include "app/services/TAMgr.h"
 #include "data/badges/RedDotDate.h"
 #include "data/player/PersonData.h"
@@ -14,6 +15,7 @@
 #include "data/tables/JsonDic.h"
 #include "engine/core/Singletons.h"
 #include "engine/serial/Nrbf.h"
+#include "island/IslanderDataScript.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -370,6 +372,7 @@ TEST_F(PlayerSaveFile, ACorruptFileIsKeptAsideAndTheCopyLoaded) {
 }
 
 TEST_F(PlayerSaveFile, SettersWithEffects) {
+  InstallGame();
   PlayerData::LoadPerson();
   std::vector<std::string> events;
   TAMgr::Instance().SetSink([&](const std::string& key, const TAMgr::Properties&) { events.push_back(key); });

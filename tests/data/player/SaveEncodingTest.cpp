@@ -11,6 +11,7 @@
 
 #include "data/player/PlayerVoCodec.h"
 #include "engine/serial/Nrbf.h"
+#include "island/IslanderDataScript.h"
 
 namespace {
 
