@@ -1,17 +1,21 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/Log.h"
 
 namespace bw {
 namespace {
 World* g_current = nullptr;
+// Guards g_current against posts from other threads.
+std::mutex g_currentMutex;
 }
 
 World::World(std::unique_ptr<Clock> clock, std::unique_ptr<RandomFacility> random)
     : clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
       random_(random ? std::move(random) : std::make_unique<RandomFacility>()) {
+  std::lock_guard<std::mutex> lock(g_currentMutex);
   previous_ = g_current;
   g_current = this;
 }
@@ -25,10 +29,18 @@ World::~World() {
   while (!roots_.empty()) DestroyImmediate(roots_.back().get());
   FlushDestroyed();
   systems_.clear();
+  std::lock_guard<std::mutex> lock(g_currentMutex);
   if (g_current == this) g_current = previous_;
 }
 
 World* World::Current() { return g_current; }
+
+bool World::PostToMain(std::function<void()> action) {
+  std::lock_guard<std::mutex> lock(g_currentMutex);
+  if (!g_current || !action) return false;
+  g_current->dispatcher_.Post(std::move(action));
+  return true;
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   auto go = std::make_unique<GameObject>(*this, std::move(name));

@@ -31,6 +31,10 @@ class World {
   World& operator=(const World&) = delete;
 
   static World* Current();
+  // From any thread: queues an action for the next frame of the current
+  // world. Dropped (false) when no world is running, so a service thread
+  // that outlives a world never touches a dead one.
+  static bool PostToMain(std::function<void()> action);
 
   Clock& clock() { return *clock_; }
   RandomFacility& random() { return *random_; }
