@@ -13,7 +13,8 @@ void BaseAlert::OnAlertInit(bw::GameObject* panel, const std::string& pPar, Aler
 void BaseAlert::HideWinAnimEnd() {
   PlayClickEffect();
   Core::Managers::UIMgr::g_Ins().CleanCloseAlertInfo(m_WinName);
-  // Unlisted first, so the callback may open this pop-up again.
+  // Unlisted first, so the callback may open this pop-up again; a copy, as
+  // the callback may destroy this pop-up. Dropped when its opener is gone.
   if (m_CloseCallBack) {
     AlertCallBack cb = m_CloseCallBack;
     cb(m_RetStr);

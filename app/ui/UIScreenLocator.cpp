@@ -36,9 +36,9 @@ bool UIScreenLocator::Open(const std::string& name, const std::string& param) {
     return ui.IsExistWin(name);
   }
   results_.erase(name);
-  int rc = ui.ShowAlert(name, param, [this, name](const std::optional<std::string>& r) {
-    results_[name] = r ? *r : std::string("none");
-  });
+  // The locator lives for the whole run: its callback has no owner.
+  auto record = [this, name](const std::optional<std::string>& r) { results_[name] = r ? *r : std::string("none"); };
+  int rc = ui.ShowAlert(name, param, AlertCallBack::Function(nullptr, this, record));
   return rc == 1;
 }
 

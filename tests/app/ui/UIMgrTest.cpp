@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <optional>
@@ -87,7 +88,11 @@ class UIMgrTest : public TestWorld {
     ui().CloseAlert(name);
   }
   AlertCallBack Record(std::vector<std::optional<std::string>>* out) {
-    return [out](const std::optional<std::string>& r) { out->push_back(r); };
+    return AlertCallBack::Function(nullptr, out, [out](const std::optional<std::string>& r) { out->push_back(r); });
+  }
+  // A callback without an owner, for openers that outlive the test.
+  static AlertCallBack Unowned(std::function<void(const std::optional<std::string>&)> fn) {
+    return AlertCallBack::Function(nullptr, nullptr, std::move(fn));
   }
 
   std::vector<std::string> log;
@@ -196,7 +201,7 @@ TEST_F(UIMgrTest, OpeningRunsStartStepsAndListsAtTheRightMoment) {
   EXPECT_FALSE(tips->listedAtStart) << "tips are listed after their start step";
   ui().ShowTips("TipsTipView", "second");
   EXPECT_EQ(tips->shown, (std::vector<std::string>{"first", "second"}));
-  EXPECT_EQ(ui().ShowAlert("AlertYesOrNo", "q?", [](auto&) {}), 1);
+  EXPECT_EQ(ui().ShowAlert("AlertYesOrNo", "q?", Unowned([](auto&) {})), 1);
   EXPECT_EQ(alert("AlertYesOrNo")->parAtStart, "q?");
   EXPECT_TRUE(alert("AlertYesOrNo")->hadCallbackAtStart);
   EXPECT_EQ(alertRoot->Child(0)->name(), "AlertYesOrNo");
@@ -205,10 +210,10 @@ TEST_F(UIMgrTest, OpeningRunsStartStepsAndListsAtTheRightMoment) {
 TEST_F(UIMgrTest, ResultsReachTheOpenerAfterTheAlertIsUnlisted) {
   std::vector<std::optional<std::string>> got;
   bool unlistedFirst = false;
-  ui().ShowAlert("AlertYesOrNo", "q", [&](const std::optional<std::string>& r) {
-    got.push_back(r);
-    unlistedFirst = !ui().IsExitsAlert("AlertYesOrNo");
-  });
+  ui().ShowAlert("AlertYesOrNo", "q", Unowned([&](const std::optional<std::string>& r) {
+                   got.push_back(r);
+                   unlistedFirst = !ui().IsExitsAlert("AlertYesOrNo");
+                 }));
   Answer("AlertYesOrNo", "1");
   EXPECT_EQ(got, (std::vector<std::optional<std::string>>{"1"}));
   EXPECT_TRUE(unlistedFirst);
@@ -221,10 +226,54 @@ TEST_F(UIMgrTest, ResultsReachTheOpenerAfterTheAlertIsUnlisted) {
   EXPECT_EQ(got[1], std::nullopt);
 }
 
+namespace {
+// A screen that opens pop-ups and notes their answers.
+struct Opener : bw::Component {
+  std::vector<std::optional<std::string>> got;
+  void OnAnswer(const std::optional<std::string>& r) {
+    got.push_back(r);
+    Note("answer " + r.value_or("none"));
+  }
+};
+}  // namespace
+
+TEST_F(UIMgrTest, APopUpWhoseOpenerIsGoneClosesWithoutCallingIt) {
+  int calls = 0;
+  // One opener answered by a method, one by a function it owns; the second
+  // pop-up waits in the exclusive queue while the first is open.
+  auto* win = world().CreateObject("WinOpener")->AddComponent<Opener>();
+  bw::GameObject* other = world().CreateObject("WinOther");
+  EXPECT_EQ(ui().ShowAlert("AlertPopup", "", AlertCallBack(win, &Opener::OnAnswer), false, true, 0), 1);
+  EXPECT_EQ(ui().ShowAlert("AlertNoticePhoto", "",
+                           AlertCallBack::Function(other, &calls, [&](const std::optional<std::string>&) { ++calls; }),
+                           false, true, 0),
+            0);
+  world().Destroy(win->gameObject());
+  world().Destroy(other);
+  Frame();
+  Answer("AlertPopup", "1");
+  EXPECT_FALSE(ui().IsExitsAlert("AlertPopup"));
+  Frame();
+  ASSERT_TRUE(ui().IsExitsAlert("AlertNoticePhoto")) << "the waiting pop-up still opens";
+  alert("AlertNoticePhoto")->ClickCloseBtn(nullptr);
+  EXPECT_FALSE(ui().IsExitsAlert("AlertNoticePhoto"));
+  Frame();
+  EXPECT_EQ(calls, 0);
+  for (const auto& l : log) EXPECT_EQ(l.rfind("answer", 0), std::string::npos) << l;
+  EXPECT_TRUE(ui().AlertNames().empty());
+}
+
+TEST_F(UIMgrTest, AnOpenerThatLivesGetsItsAnswer) {
+  auto* win = world().CreateObject("WinOpener")->AddComponent<Opener>();
+  ui().ShowAlert("AlertYesOrNo", "q", AlertCallBack(win, &Opener::OnAnswer));
+  Answer("AlertYesOrNo", "2");
+  EXPECT_EQ(win->got, (std::vector<std::optional<std::string>>{"2"}));
+}
+
 TEST_F(UIMgrTest, CloseAllAlertRunsDestroyStepsWithoutCallbacks) {
   int callbacks = 0;
-  ui().ShowAlert("AlertA", "", [&](auto&) { ++callbacks; });
-  ui().ShowAlert("AlertB", "", [&](auto&) { ++callbacks; });
+  ui().ShowAlert("AlertA", "", Unowned([&](auto&) { ++callbacks; }));
+  ui().ShowAlert("AlertB", "", Unowned([&](auto&) { ++callbacks; }));
   log.clear();
   ui().CloseAllAlert();
   EXPECT_EQ(log, (std::vector<std::string>{"destroy AlertB", "destroy AlertA"}));
@@ -246,10 +295,10 @@ TEST_F(UIMgrTest, ClosingPlaysTheClickThenUnlistsThenAnswers) {
   world().CreateObject("MgrObj");
   bw::Audio::Get().ClearRequests();
   std::vector<std::string> order;
-  ui().ShowAlert("AlertYesOrNo", "q", [&](const std::optional<std::string>&) {
-    order.push_back(std::to_string(bw::Audio::Get().Requests().size()) + " sounds");
-    order.push_back(ui().IsExitsAlert("AlertYesOrNo") ? "listed" : "unlisted");
-  });
+  ui().ShowAlert("AlertYesOrNo", "q", Unowned([&](const std::optional<std::string>&) {
+                   order.push_back(std::to_string(bw::Audio::Get().Requests().size()) + " sounds");
+                   order.push_back(ui().IsExitsAlert("AlertYesOrNo") ? "listed" : "unlisted");
+                 }));
   ui().CloseAlert("AlertYesOrNo");
   EXPECT_EQ(order, (std::vector<std::string>{"2 sounds", "unlisted"}))
       << "the close control and the close step each play the click";
