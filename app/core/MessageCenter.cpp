@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
+
+void MessageCenter::CheckName([[maybe_unused]] const std::string& messageName, [[maybe_unused]] const char* how) {
+#ifndef NDEBUG
+  // A misspelt name would otherwise fail silently: nobody hears it.
+  if (!MessageName::IsKnown(messageName))
+    bw::Log::Warn("message \"", messageName, "\" ", how, " is not in the MessageName catalogue");
+#endif
+}
 
 MessageCenter& MessageCenter::Instance() { return bw::PureSingleton<MessageCenter>::Instance(); }
 
 void MessageCenter::RigisterListener(const std::string& messageName, const messageDelHandle& handle) {
+  CheckName(messageName, "listened to");
   if (!handle) return;
   auto& list = messageMap[messageName];
   if (!list) list = std::make_shared<List>();
@@ -31,6 +41,7 @@ size_t MessageCenter::ListenerCount(const std::string& messageName) const {
 }
 
 void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
+  CheckName(messageName, "sent");
   auto it = messageMap.find(messageName);
   if (it == messageMap.end()) return;
   // Keep the list alive for the whole send; it leaves the map when its last

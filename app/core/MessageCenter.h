@@ -8,7 +8,8 @@
 // its turn is not called; every handler still registered when its turn
 // comes is called exactly once, whatever was removed before it. When the
 // last handler of a name is removed the send ends. Handlers whose target
-// object has been destroyed are never called.
+// object has been destroyed are never called. Names come from MessageName;
+// a debug build logs a name outside that catalogue.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ class MessageCenter {
   size_t ListenerCount(const std::string& messageName) const;
 
  private:
+  // Debug builds: logs a name outside the catalogue.
+  static void CheckName(const std::string& messageName, const char* how);
+
   struct Entry {
     uint64_t seq;
     std::unique_ptr<messageDelHandle> handle;

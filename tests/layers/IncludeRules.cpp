@@ -75,12 +75,10 @@ Rules ParseRules(const std::string& markdown, std::string* error) {
   return rules;
 }
 
-std::vector<std::string> Check(const fs::path& source, const Rules& rules) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
-  std::vector<std::string> out;
-  std::vector<Include> edges;
-  std::set<std::string> unplaced;
+namespace {
 
+// The sources under the rules' folders, relative to `source`, sorted.
+std::vector<std::string> SourceFiles(const fs::path& source, const Rules& rules) {
   std::vector<std::string> files;
   for (const auto& top : rules.tops) {
     if (!fs::is_directory(source / top)) continue;
@@ -91,6 +89,32 @@ std::vector<std::string> Check(const fs::path& source, const Rules& rules) {
     }
   }
   std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+std::vector<std::string> LiteralMessageNames(const fs::path& source, const Rules& rules) {
+  static const std::regex kCall(R"re(\b(SendMessage|RigisterListener|RemoveListener)\s*\(\s*")re");
+  std::vector<std::string> out;
+  for (const auto& file : SourceFiles(source, rules)) {
+    std::ifstream in(source / file);
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n) {
+      auto code = text.substr(0, text.find("//"));
+      if (code.find('"') != std::string::npos && std::regex_search(code, kCall))
+        out.push_back(file + ":" + std::to_string(n) + ": names its message with a text; use a MessageName constant");
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Check(const fs::path& source, const Rules& rules) {
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<std::string> out;
+  std::vector<Include> edges;
+  std::set<std::string> unplaced;
+  const std::vector<std::string> files = SourceFiles(source, rules);
 
   for (const auto& file : files) {
     if (!rules.root.count(file) && !rules.LayerOf(FolderOf(file))) unplaced.insert(FolderOf(file));
@@ -100,7 +124,7 @@ std::vector<std::string> Check(const fs::path& source, const Rules& rules) {
     while (std::getline(in, text)) {
       ++n;
       std::smatch m;
-      if (!std::regex_search(text, m, kInclude)) continue;
+      if (text.find("include") == std::string::npos || !std::regex_search(text, m, kInclude)) continue;
       std::string to = m[1].str();
       // Only the tree's own files: "engine/...", "app/...", never a system
       // or third-party header.

@@ -4,6 +4,7 @@
 // of a layer above; no two folders may include each other, directly or
 // round a loop. The layers are read from the "layers" block of
 // docs/ARCHITECTURE.md, so the rule a newcomer reads is the rule tested.
+// Bus calls name their messages by MessageName constants, never by a text.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -35,5 +36,9 @@ Rules ParseRules(const std::string& markdown, std::string* error);
 // Every breach of the rules in the tree under `source`, one text each,
 // naming the file and line ("app/core/A.h:3: ...").
 std::vector<std::string> Check(const std::filesystem::path& source, const Rules& rules);
+
+// Every bus call in the tree under `source` (the rules' folders) that names
+// its message with a text of its own instead of a MessageName constant.
+std::vector<std::string> LiteralMessageNames(const std::filesystem::path& source, const Rules& rules);
 
 }  // namespace layers

@@ -30,6 +30,7 @@ TEST(IncludeRules, TheTreeKeepsTheLayers) {
   for (const char* folder : {"engine/core", "engine/ui", "engine/res", "app/core", "app/ui", "data/player", "dressing"})
     EXPECT_TRUE(rules.LayerOf(folder)) << folder;
   for (const auto& breach : layers::Check(source, rules)) ADD_FAILURE() << breach;
+  for (const auto& breach : layers::LiteralMessageNames(source, rules)) ADD_FAILURE() << breach;
 }
 
 // A small tree in a temporary folder, checked against a small rule.
@@ -111,6 +112,19 @@ TEST_F(Tree, EachBreachNamesFileAndLine) {
     ASSERT_EQ(breaches.size(), 1u) << (breaches.empty() ? "none" : breaches[0]);
     EXPECT_EQ(breaches[0].rfind(c.expected, 0), 0u) << breaches[0];
   }
+}
+
+TEST_F(Tree, MessagesNamedByATextAreFound) {
+  File("low/L.cpp",
+       "bus.SendMessage(MessageName::UP_LEVEL);\n"
+       "bus.SendMessage( \"UpLevel\", 3);\n"
+       "// bus.SendMessage(\"UpLevel\");\n"
+       "bus.RigisterListener(\"UpLevel\", h);\n");
+  std::string error;
+  auto rules = layers::ParseRules("```layers\nlow\n```\n", &error);
+  EXPECT_EQ(layers::LiteralMessageNames(dir_, rules),
+            (std::vector<std::string>{"low/L.cpp:2: names its message with a text; use a MessageName constant",
+                                      "low/L.cpp:4: names its message with a text; use a MessageName constant"}));
 }
 
 TEST(IncludeRules, ARuleWithoutItsBlockIsAnError) {

@@ -6,6 +6,7 @@
 
 #include "app/core/MessageCenter.h"
 #include "app/services/AdMessageBodies.h"
+#include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 #include "support/TestWorld.h"
 
@@ -126,4 +127,31 @@ TEST_F(MessageCenterTest, BodiesReadBackAsSent) {
   EXPECT_EQ(got[0].BodyAs<std::string>(), nullptr);
   EXPECT_EQ(*got[1].BodyAs<std::string>(), "3");
   EXPECT_EQ(got[2].BodyAs<VideoRewardBody>()->key, AdKeys::BLINDBOX);
+}
+
+TEST_F(MessageCenterTest, NamesOutsideTheCatalogueAreLoggedInDebugBuilds) {
+  EXPECT_TRUE(MessageName::IsKnown("OnApplicationPause"));
+  EXPECT_TRUE(MessageName::IsKnown(MessageName::NOTICE_CLOSE_TIP));
+  EXPECT_FALSE(MessageName::IsKnown("UpdateFolowName"));
+  EXPECT_FALSE(MessageName::IsKnown(""));
+
+  std::vector<std::string> warnings;
+  auto old = bw::Log::SetSink([&](bw::LogLevel level, const std::string& line) {
+    if (level == bw::LogLevel::Warning) warnings.push_back(line);
+  });
+  int heard = 0;
+  auto h = MessageCenter::messageDelHandle::Function(nullptr, &heard, [&](const Message&) { ++heard; });
+  bus().RigisterListener(MessageName::UPDATE_FOLLOW_NAME, h);
+  bus().SendMessage(MessageName::UPDATE_FOLLOW_NAME);
+  bus().RigisterListener("UpdateFolowName", h);
+  bus().SendMessage("UpdateFolowName");
+  EXPECT_EQ(heard, 2) << "an unknown name is still delivered";
+  bw::Log::SetSink(old);
+#ifdef NDEBUG
+  EXPECT_TRUE(warnings.empty());
+#else
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "message \"UpdateFolowName\" listened to is not in the MessageName catalogue",
+                          "message \"UpdateFolowName\" sent is not in the MessageName catalogue"}));
+#endif
 }
