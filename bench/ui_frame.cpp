@@ -7,12 +7,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace {
 // A full-screen window: a grid of 160 cells (button, icon, label, count)

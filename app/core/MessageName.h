@@ -6,7 +6,7 @@
 // the bus sees and this list lacks, at registration and at send.
 #include <string_view>
 
-#define BLOOMWEAR_MESSAGE_NAMES(X) \
+#define BLOOMWEAR_MESSAGE_NAMES(X)                                    \
   X(On_Application_Pause, "OnApplicationPause")                       \
   X(CHANGE_EQUIP, "ChangeEquip")                                      \
   X(FLOWER_STATE, "FlowerState")                                      \

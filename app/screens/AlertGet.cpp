@@ -10,9 +10,9 @@
 #include "data/tables/SeedVo.h"
 #include "data/tables/TableText.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace {
 const char* kItemAtlas = "Texture/IconUI/ItemIcon/ItemIcon";

@@ -2,9 +2,9 @@
 
 #include "app/ui/UIMgr.h"
 #include "engine/anim/UiTweens.h"
-#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTemplate.h"
 
 void TipsTipView::ReadTemplateFields(const bw::TemplateFields& fields) {
   BaseWin::ReadTemplateFields(fields);

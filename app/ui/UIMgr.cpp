@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/World.h"
-#include "engine/ui/UiTemplate.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace Core::Managers {
 

@@ -23,8 +23,8 @@
 #include <string_view>
 
 #include "engine/anim/Ease.h"
-#include "engine/core/Object.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 
 namespace bw {
 

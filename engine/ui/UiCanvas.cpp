@@ -1,8 +1,8 @@
 #include "engine/ui/UiCanvas.h"
 
-#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace bw {
 namespace {

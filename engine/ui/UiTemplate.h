@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/World.h"
 #include "engine/res/Sprite.h"
-#include "engine/core/Geometry.h"
 
 namespace simdjson::dom {
 class element;

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/serial/Nrbf.h"
 #include "NrbfTestUtil.h"
+#include "engine/serial/Nrbf.h"
 
 namespace bw::nrbf {
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/render/ScriptRunner.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/UiTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTemplate.h"
 
 using namespace bw;
 
