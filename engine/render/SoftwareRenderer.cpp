@@ -198,12 +198,15 @@ SDL_Texture* SoftwareRenderer::BaseTexture(const Texture& tex, bool gray) {
 SDL_Texture* SoftwareRenderer::ScaledTexture(const Texture& tex, const Rect& src, int dw, int dh, bool gray) {
   int sx = static_cast<int>(std::floor(src.x)), sy = static_cast<int>(std::floor(src.y));
   int sw = std::max(1, static_cast<int>(std::lround(src.width))), sh = std::max(1, static_cast<int>(std::lround(src.height)));
-  char key[96];
-  std::snprintf(key, sizeof key, "%llu:%d:%d:%d:%d:%d:%d:%d", static_cast<unsigned long long>(tex.id()), sx, sy, sw, sh,
-                dw, dh, gray ? 1 : 0);
-  auto& e = scaled_[key];
+  ScaledKey key{tex.id(), sx, sy, sw, sh, dw, dh, gray};
+  uint64_t h = tex.id() * 0x9e3779b97f4a7c15ull;
+  for (int v : {sx, sy, sw, sh, dw, dh, gray ? 1 : 0}) h = (h ^ uint32_t(v)) * 1099511628211ull;
+  auto& e = scaled_[h];
   e.lastUsed = frame_;
-  if (e.texture) return e.texture;
+  if (e.texture && e.key == key) return e.texture;
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  e.texture = nullptr;
+  e.key = key;
   SDL_Surface* s = SourceSurface(tex, gray);
   if (!s) return nullptr;
   SDL_Rect sr{sx, sy, std::min(sw, s->w - sx), std::min(sh, s->h - sy)};
@@ -314,14 +317,28 @@ void SoftwareRenderer::DrawMesh(const DrawState& s, const Texture* tex, const st
 
 SoftwareRenderer::TextBlock* SoftwareRenderer::TextPicture(const std::string& text, const TextStyle& style, float boxW,
                                                            float boxH, float pxScale, Color color) {
-  char head[160];
-  std::snprintf(head, sizeof head, "%d|%d|%d|%.3f|%d|%d|%d|%d|%d|%.3f|%02x%02x%02x|", style.fontSize, int(style.alignment),
-                style.richText, style.lineSpacing, style.wrap, style.truncate, style.bold, int(std::lround(boxW)),
-                int(std::lround(boxH)), pxScale, To8(color.r), To8(color.g), To8(color.b));
-  std::string key = std::string(head) + text;
-  auto& block = texts_[key];
+  TextKey want{style, int(std::lround(boxW)), int(std::lround(boxH)), pxScale,
+               uint32_t(To8(color.r)) << 16 | uint32_t(To8(color.g)) << 8 | To8(color.b)};
+  // One hash of the text and the settings, without building a key text.
+  uint64_t hash = std::hash<std::string_view>{}(text);
+  auto mix = [&hash](uint64_t v) { hash ^= v + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
+  mix(uint64_t(uint32_t(style.fontSize)) << 32 | uint32_t(style.alignment) << 8 | uint32_t(style.horizontalOverflow) << 4 |
+      uint32_t(style.verticalOverflow) << 2 | uint32_t(style.richText) << 1 | uint32_t(style.bold));
+  mix(uint64_t(uint32_t(want.boxW)) << 32 | uint32_t(want.boxH));
+  uint32_t spacingBits, scaleBits;
+  std::memcpy(&spacingBits, &style.lineSpacing, 4);
+  std::memcpy(&scaleBits, &pxScale, 4);
+  mix(uint64_t(spacingBits) << 32 | scaleBits);
+  mix(want.rgb);
+  auto& block = texts_[hash];
   block.lastUsed = frame_;
-  if (block.texture || block.w < 0) return block.w < 0 ? nullptr : &block;
+  if (block.text == text && block.key == want) return block.w < 0 || !block.texture ? nullptr : &block;
+  // New, or another text under the same hash: built again in place.
+  if (block.texture) SDL_DestroyTexture(block.texture);
+  block.texture = nullptr;
+  block.text = text;
+  block.key = want;
+  block.w = block.h = 0;
 
   TextLayoutResult lay = LayoutText(text, style, boxW, boxH, pxScale);
   TTF_Font* font = Fonts::Get(lay.pixelSize, style.bold);

@@ -66,12 +66,28 @@ class SoftwareRenderer : public UiPainter {
   void DrawPlaceholder(const DrawState& s, const std::string& name, const Rect& local, Color tint) override;
 
  private:
+  struct ScaledKey {
+    uint64_t texture = 0;
+    int sx = 0, sy = 0, sw = 0, sh = 0, dw = 0, dh = 0;
+    bool gray = false;
+    bool operator==(const ScaledKey&) const = default;
+  };
   struct CachedTexture {
+    ScaledKey key;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
   };
+  struct TextKey {
+    TextStyle style;
+    int boxW = 0, boxH = 0;
+    float scale = 0;
+    uint32_t rgb = 0;
+    bool operator==(const TextKey&) const = default;
+  };
   struct TextBlock {
+    std::string text;
+    TextKey key;
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     float ox = 0, oy = 0;  // offset of the picture from the box's top-left, pixels
@@ -92,14 +108,14 @@ class SoftwareRenderer : public UiPainter {
   SDL_Surface* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   uint64_t frame_ = 0;
-  std::unordered_map<std::string, CachedTexture> scaled_;
+  std::unordered_map<uint64_t, CachedTexture> scaled_;
   std::unordered_map<uint64_t, CachedTexture> base_;
   struct CachedSurface {
     SDL_Surface* surface = nullptr;
     uint64_t lastUsed = 0;
   };
   std::unordered_map<uint64_t, CachedSurface> grayCopies_;
-  std::unordered_map<std::string, TextBlock> texts_;
+  std::unordered_map<uint64_t, TextBlock> texts_;
   std::unordered_map<uint64_t, SDL_Surface*> glyphs_;
 };
 

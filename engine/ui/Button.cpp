@@ -12,12 +12,4 @@ void Button::Press() {
   onClick.Invoke();
 }
 
-std::unique_ptr<Component> Button::Clone() const {
-  auto c = std::make_unique<Button>();
-  CopySelectableTo(*c);
-  // Template-bound calls target components of the original tree; the
-  // template loader binds copies itself, so nothing is carried over here.
-  return c;
-}
-
 }  // namespace bw

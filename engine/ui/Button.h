@@ -6,7 +6,7 @@
 
 namespace bw {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public WithFields<Button, Selectable>, public IPointerClickHandler {
  public:
   UiEvent<> onClick;
 
@@ -14,8 +14,9 @@ class Button : public Selectable, public IPointerClickHandler {
   // Clicks it as a tap would (when interactable).
   void Press();
 
-  std::unique_ptr<Component> Clone() const override;
-  void RemapAfterClone(const CloneMap& map) override { RemapSelectable(map); }
+  // Template-bound calls target components of the original tree; the
+  // template loader binds a copy's calls itself, so a copy carries none.
+  static auto Fields() { return FieldList(Selectable::Fields(), Field("onClick", &Button::onClick)); }
 };
 
 }  // namespace bw

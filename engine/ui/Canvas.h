@@ -13,10 +13,11 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/WidgetFields.h"
 
 namespace bw {
 
-class Canvas : public Component {
+class Canvas : public WithFields<Canvas, Component> {
  public:
   bool overrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool on) { overrideSorting_ = on; }
@@ -24,11 +25,8 @@ class Canvas : public Component {
   void SetSortingOrder(int o) { sortingOrder_ = o; }
   // A canvas on a root object (or one with no canvas above it) always sorts.
   bool isRootCanvas() const;
-  std::unique_ptr<Component> Clone() const override {
-    auto c = std::make_unique<Canvas>();
-    c->overrideSorting_ = overrideSorting_;
-    c->sortingOrder_ = sortingOrder_;
-    return c;
+  static auto Fields() {
+    return FieldList(Field("overrideSorting", &Canvas::overrideSorting_), Field("sortingOrder", &Canvas::sortingOrder_));
   }
 
  private:
@@ -36,7 +34,7 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
 };
 
-class CanvasGroup : public Component {
+class CanvasGroup : public WithFields<CanvasGroup, Component> {
  public:
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
@@ -46,14 +44,12 @@ class CanvasGroup : public Component {
   void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
-  std::unique_ptr<Component> Clone() const override {
-    auto c = std::make_unique<CanvasGroup>();
-    c->alpha_ = alpha_;
-    c->interactable_ = interactable_;
-    c->blocksRaycasts_ = blocksRaycasts_;
-    c->ignoreParentGroups_ = ignoreParentGroups_;
-    return c;
+  static auto Fields() {
+    return FieldList(Field("alpha", &CanvasGroup::alpha_), Field("interactable", &CanvasGroup::interactable_),
+                     Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_),
+                     Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_));
   }
+  void FieldsChanged() { SetAlpha(alpha_); }
 
  private:
   float alpha_ = 1;
@@ -62,28 +58,24 @@ class CanvasGroup : public Component {
   bool ignoreParentGroups_ = false;
 };
 
-class RectMask2D : public Component {
+class RectMask2D : public WithFields<RectMask2D, Component> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<RectMask2D>(); }
+  static auto Fields() { return FieldList(); }
 };
 
-class Mask : public Component {
+class Mask : public WithFields<Mask, Component> {
  public:
   bool showMaskGraphic() const { return show_; }
   void SetShowMaskGraphic(bool on) { show_ = on; }
-  std::unique_ptr<Component> Clone() const override {
-    auto c = std::make_unique<Mask>();
-    c->show_ = show_;
-    return c;
-  }
+  static auto Fields() { return FieldList(Field("showMaskGraphic", &Mask::show_)); }
 
  private:
   bool show_ = true;
 };
 
-class GraphicRaycaster : public Component {
+class GraphicRaycaster : public WithFields<GraphicRaycaster, Component> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<GraphicRaycaster>(); }
+  static auto Fields() { return FieldList(); }
 };
 
 // Whether the subtree allows interaction (no non-interactable canvas

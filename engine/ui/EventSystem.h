@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiTree.h"
+#include "engine/ui/WidgetFields.h"
 
 namespace bw {
 
@@ -46,6 +47,9 @@ class EventSystem : public Component {
 
   float pixelDragThreshold() const { return dragThreshold_; }
   void SetPixelDragThreshold(float t) { dragThreshold_ = t; }
+
+  // Read from templates; an event system is never copied.
+  static auto Fields() { return FieldList(Field("dragThreshold", &EventSystem::dragThreshold_)); }
 
  protected:
   void Awake() override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/WidgetFields.h"
 
 namespace bw {
 
@@ -29,11 +30,10 @@ class Graphic : public Component {
   // Whether a point (local units, already inside the rectangle) hits it.
   virtual bool HitLocal(Vec2 /*local*/, const Rect& /*rect*/) const { return true; }
 
- protected:
-  void CopyGraphicTo(Graphic& g) const {
-    g.color_ = color_;
-    g.raycastTarget_ = raycastTarget_;
-    g.material_ = material_;
+  // "material" names a shared material ("UI/Gray" draws in grey).
+  static auto Fields() {
+    return FieldList(Field("color", &Graphic::color_), Field("raycastTarget", &Graphic::raycastTarget_),
+                     Field("material", &Graphic::material_));
   }
 
  private:

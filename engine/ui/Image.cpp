@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/res/UiTemplate.h"
+
 namespace bw {
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -26,22 +28,26 @@ float AngleTo(Vec2 c, Vec2 p) { return std::atan2(p.y - c.y, p.x - c.x) * 180.0f
 }  // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> s) {
-  sprite_ = std::move(s);
-  missing_.clear();
+  sprite_.sprite = std::move(s);
+  sprite_.missing.clear();
 }
 
 void Image::SetMissingSprite(std::string name) {
-  sprite_.reset();
-  missing_ = std::move(name);
+  sprite_.sprite.reset();
+  sprite_.missing = std::move(name);
 }
 
 void Image::SetFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
 
+void Image::FieldsRead(const TemplateFields& f) {
+  if (f.GetBool("nativeSize", false)) SetNativeSize();
+}
+
 void Image::SetNativeSize() {
   RectTransform* rt = rectTransform();
-  if (!rt || !sprite_) return;
+  if (!rt || !sprite_.sprite) return;
   rt->SetAnchorMax(rt->anchorMin());
-  rt->SetSizeDelta(sprite_->size());
+  rt->SetSizeDelta(sprite_.sprite->size());
 }
 
 void Image::Draw(UiPainter& painter, const DrawState& state) const {
@@ -49,15 +55,15 @@ void Image::Draw(UiPainter& painter, const DrawState& state) const {
   Color tint = color();
   tint.a *= state.alpha;
   if (tint.a <= 0) return;
-  if (!sprite_) {
-    if (!missing_.empty())
-      painter.DrawPlaceholder(state, missing_, r, tint);
+  if (!sprite_.sprite) {
+    if (!sprite_.missing.empty())
+      painter.DrawPlaceholder(state, sprite_.missing, r, tint);
     else
       painter.FillRect(state, r, tint);
     return;
   }
   if (preserveAspect_ && (type_ == Type::Simple || type_ == Type::Filled)) {
-    Vec2 s = sprite_->size();
+    Vec2 s = sprite_.sprite->size();
     if (s.x > 0 && s.y > 0 && r.width > 0 && r.height > 0) {
       float k = std::min(r.width / s.x, r.height / s.y);
       Rect fit{0, 0, s.x * k, s.y * k};
@@ -71,17 +77,17 @@ void Image::Draw(UiPainter& painter, const DrawState& state) const {
     DrawFilled(painter, state, r);
     return;
   }
-  if ((type_ == Type::Sliced || type_ == Type::Tiled) && sprite_->HasBorder()) {
+  if ((type_ == Type::Sliced || type_ == Type::Tiled) && sprite_.sprite->HasBorder()) {
     DrawSliced(painter, state, r, tint);
     return;
   }
-  SpriteRect sr = sprite_->rect();
-  painter.DrawTexture(state, *sprite_->texture(), {float(sr.x), float(sr.y), float(sr.w), float(sr.h)}, r, tint);
+  SpriteRect sr = sprite_.sprite->rect();
+  painter.DrawTexture(state, *sprite_.sprite->texture(), {float(sr.x), float(sr.y), float(sr.w), float(sr.h)}, r, tint);
 }
 
 void Image::DrawSliced(UiPainter& painter, const DrawState& state, const Rect& r, Color tint) const {
-  SpriteRect sr = sprite_->rect();
-  auto b = sprite_->border();  // left, bottom, right, top
+  SpriteRect sr = sprite_.sprite->rect();
+  auto b = sprite_.sprite->border();  // left, bottom, right, top
   float l = b[0], bo = b[1], ri = b[2], t = b[3];
   // Borders shrink together when the rectangle is smaller than they are.
   float kx = (l + ri) > r.width && (l + ri) > 0 ? r.width / (l + ri) : 1.0f;
@@ -98,16 +104,16 @@ void Image::DrawSliced(UiPainter& painter, const DrawState& state, const Rect& r
       Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       Rect src{sx[col], syTop[row], sx[col + 1] - sx[col], syH[row]};
       if (dst.width <= 0 || dst.height <= 0 || src.width <= 0 || src.height <= 0) continue;
-      painter.DrawTexture(state, *sprite_->texture(), src, dst, tint);
+      painter.DrawTexture(state, *sprite_.sprite->texture(), src, dst, tint);
     }
 }
 
 void Image::DrawFilled(UiPainter& painter, const DrawState& state, const Rect& r) const {
   Color tint = color();
   tint.a *= state.alpha;
-  SpriteRect sr = sprite_->rect();
+  SpriteRect sr = sprite_.sprite->rect();
   Rect src{float(sr.x), float(sr.y), float(sr.w), float(sr.h)};
-  const Texture& tex = *sprite_->texture();
+  const Texture& tex = *sprite_.sprite->texture();
   float f = fillAmount_;
   if (fillMethod_ == FillMethod::Horizontal) {
     Rect d = r, s = src;
@@ -194,20 +200,6 @@ void Image::DrawFilled(UiPainter& painter, const DrawState& state, const Rect& r
   painter.DrawMesh(state, &tex, verts, idx);
 }
 
-std::unique_ptr<Component> Image::Clone() const {
-  auto c = std::make_unique<Image>();
-  CopyGraphicTo(*c);
-  c->sprite_ = sprite_;
-  c->missing_ = missing_;
-  c->type_ = type_;
-  c->fillMethod_ = fillMethod_;
-  c->fillAmount_ = fillAmount_;
-  c->fillOrigin_ = fillOrigin_;
-  c->fillClockwise_ = fillClockwise_;
-  c->preserveAspect_ = preserveAspect_;
-  return c;
-}
-
 void RawImage::Draw(UiPainter& painter, const DrawState& state) const {
   Color tint = color();
   tint.a *= state.alpha;
@@ -219,14 +211,6 @@ void RawImage::Draw(UiPainter& painter, const DrawState& state) const {
   Rect src{uv_.x * texture_->width(), (1.0f - uv_.y - uv_.height) * texture_->height(), uv_.width * texture_->width(),
            uv_.height * texture_->height()};
   painter.DrawTexture(state, *texture_, src, state.rect, tint);
-}
-
-std::unique_ptr<Component> RawImage::Clone() const {
-  auto c = std::make_unique<RawImage>();
-  CopyGraphicTo(*c);
-  c->texture_ = texture_;
-  c->uv_ = uv_;
-  return c;
 }
 
 }  // namespace bw

@@ -10,7 +10,7 @@
 
 namespace bw {
 
-class Image : public Graphic {
+class Image : public WithFields<Image, Graphic> {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -18,12 +18,12 @@ class Image : public Graphic {
   // Radial360 0 bottom, 1 right, 2 top, 3 left (Radial90/180 use corners/edges
   // in the same order).
 
-  const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+  const std::shared_ptr<Sprite>& sprite() const { return sprite_.sprite; }
   // Setting a sprite (or null) clears any placeholder name.
   void SetSprite(std::shared_ptr<Sprite> s);
   // Remembers the name of a sprite that could not be found.
   void SetMissingSprite(std::string name);
-  const std::string& missingSprite() const { return missing_; }
+  const std::string& missingSprite() const { return sprite_.missing; }
 
   Type type() const { return type_; }
   void SetType(Type t) { type_ = t; }
@@ -40,17 +40,28 @@ class Image : public Graphic {
 
   // Gives the object the sprite's own pixel size.
   void SetNativeSize();
-  Vec2 preferredSize() const { return sprite_ ? sprite_->size() : Vec2{0, 0}; }
+  Vec2 preferredSize() const { return sprite_.sprite ? sprite_.sprite->size() : Vec2{0, 0}; }
 
   void Draw(UiPainter& painter, const DrawState& state) const override;
-  std::unique_ptr<Component> Clone() const override;
+
+  static constexpr const char* kTypeNames[] = {"Simple", "Sliced", "Tiled", "Filled"};
+  static constexpr const char* kFillMethodNames[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+  // "nativeSize": true in a template sizes the object to the sprite.
+  static auto Fields() {
+    return FieldList(Graphic::Fields(), Field("sprite", &Image::sprite_),
+                     Field("imageType", &Image::type_, EnumNames<Type>{kTypeNames}),
+                     Field("fillMethod", &Image::fillMethod_, EnumNames<FillMethod>{kFillMethodNames}),
+                     Field("fillAmount", &Image::fillAmount_), Field("fillOrigin", &Image::fillOrigin_),
+                     Field("fillClockwise", &Image::fillClockwise_), Field("preserveAspect", &Image::preserveAspect_));
+  }
+  void FieldsChanged() { SetFillAmount(fillAmount_); }
+  void FieldsRead(const TemplateFields& f);
 
  private:
   void DrawFilled(UiPainter& painter, const DrawState& state, const Rect& r) const;
   void DrawSliced(UiPainter& painter, const DrawState& state, const Rect& r, Color tint) const;
 
-  std::shared_ptr<Sprite> sprite_;
-  std::string missing_;
+  SpriteSlot sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   float fillAmount_ = 1;
@@ -60,14 +71,15 @@ class Image : public Graphic {
 };
 
 // A texture shown whole (a photo, a capture), with a uv rectangle.
-class RawImage : public Graphic {
+class RawImage : public WithFields<RawImage, Graphic> {
  public:
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   void SetTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
   Rect uvRect() const { return uv_; }
   void SetUvRect(Rect r) { uv_ = r; }
   void Draw(UiPainter& painter, const DrawState& state) const override;
-  std::unique_ptr<Component> Clone() const override;
+
+  static auto Fields() { return FieldList(Graphic::Fields(), Field("texture", &RawImage::texture_), Kept(&RawImage::uv_)); }
 
  private:
   std::shared_ptr<Texture> texture_;

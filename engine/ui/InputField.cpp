@@ -158,21 +158,4 @@ void InputField::OnKey(Key key) {
   }
 }
 
-std::unique_ptr<Component> InputField::Clone() const {
-  auto c = std::make_unique<InputField>();
-  CopySelectableTo(*c);
-  c->text_ = text_;
-  c->limit_ = limit_;
-  c->contentType_ = contentType_;
-  c->label_ = label_;
-  c->placeholder_ = placeholder_;
-  return c;
-}
-
-void InputField::RemapAfterClone(const CloneMap& map) {
-  RemapSelectable(map);
-  label_ = map.Get(label_.Get());
-  placeholder_ = map.Get(placeholder_.Get());
-}
-
 }  // namespace bw

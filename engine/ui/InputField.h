@@ -11,7 +11,7 @@
 
 namespace bw {
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler,
+class InputField : public WithFields<InputField, Selectable>, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler,
                    public ITextInputHandler {
  public:
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
@@ -43,8 +43,19 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   void OnTextInput(const std::string& utf8) override;
   void OnKey(Key key) override;
 
-  std::unique_ptr<Component> Clone() const override;
-  void RemapAfterClone(const CloneMap& map) override;
+  static constexpr const char* kContentTypeNames[] = {"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric",
+                                                      "Password"};
+  static auto Fields() {
+    return FieldList(Selectable::Fields(), Field("textComponent", &InputField::label_),
+                     Field("placeholder", &InputField::placeholder_), Field("characterLimit", &InputField::limit_),
+                     Field("contentType", &InputField::contentType_, EnumNames<ContentType>{kContentTypeNames}),
+                     Field("text", &InputField::text_), Field("onValueChanged", &InputField::onValueChanged),
+                     Field("onEndEdit", &InputField::onEndEdit));
+  }
+  void FieldsChanged() {
+    if (limit_ < 0) limit_ = 0;
+    Assign(text_, false);
+  }
 
  protected:
   void OnEnable() override;

@@ -2,32 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/ui/Text.h"
 
 namespace bw {
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-  std::vector<RectTransform*> out;
+namespace {
+// The child's own layout element, if any: a type check per component (the
+// class is final), not a chain of casts, since layouts run every frame.
+const LayoutElement* ElementOf(const GameObject* go) {
+  for (size_t i = 0, n = go->ComponentCount(); i < n; ++i) {
+    const Component* c = go->ComponentAt(i);
+    if (c && typeid(*c) == typeid(LayoutElement)) return c->enabled() ? static_cast<const LayoutElement*>(c) : nullptr;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::vector<LayoutGroup::Child> LayoutGroup::Children() const {
+  std::vector<Child> out;
   GameObject* go = gameObject();
+  out.reserve(go->ChildCount());
   for (size_t i = 0; i < go->ChildCount(); ++i) {
     GameObject* c = go->Child(i);
     if (!c->Alive() || !c->activeSelf()) continue;
     RectTransform* rt = RectTransform::Of(c);
     if (!rt) continue;
-    if (auto* le = c->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
-    out.push_back(rt);
+    Vec2 size = rt->size();
+    if (const LayoutElement* le = ElementOf(c)) {
+      if (le->ignoreLayout) continue;
+      if (le->preferredWidth >= 0) size.x = le->preferredWidth;
+      if (le->preferredHeight >= 0) size.y = le->preferredHeight;
+    }
+    out.push_back({rt, size});
   }
   return out;
-}
-
-Vec2 LayoutGroup::ChildSize(RectTransform* rt) {
-  Vec2 s = rt->size();
-  if (auto* le = rt->gameObject()->GetComponent<LayoutElement>(); le && le->enabled()) {
-    if (le->preferredWidth >= 0) s.x = le->preferredWidth;
-    if (le->preferredHeight >= 0) s.y = le->preferredHeight;
-  }
-  return s;
 }
 
 void LayoutGroup::Place(RectTransform* child, float x, float y, Vec2 size) {
@@ -44,8 +54,8 @@ void LayoutGroup::Place(RectTransform* child, float x, float y, Vec2 size) {
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
   auto kids = Children();
   float along = 0, across = 0;
-  for (auto* k : kids) {
-    Vec2 s = ChildSize(k);
+  for (auto& k : kids) {
+    Vec2 s = k.size;
     along += vertical_ ? s.y : s.x;
     across = std::max(across, vertical_ ? s.x : s.y);
   }
@@ -64,9 +74,10 @@ void HorizontalOrVerticalLayoutGroup::DoLayout() {
   float innerH = r.height - padding.top - padding.bottom;
   int col = static_cast<int>(childAlignment) % 3, row = static_cast<int>(childAlignment) / 3;
   std::vector<Vec2> sizes;
+  sizes.reserve(kids.size());
   float total = 0;
-  for (auto* k : kids) {
-    Vec2 s = ChildSize(k);
+  for (auto& k : kids) {
+    Vec2 s = k.size;
     if (vertical_) {
       if (childControlWidth || childForceExpandWidth) s.x = innerW;
     } else {
@@ -99,36 +110,13 @@ void HorizontalOrVerticalLayoutGroup::DoLayout() {
       y = padding.top + free * (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
       cursor += s.x + spacing + gapExtra;
     }
-    Place(kids[i], x, y, s);
+    Place(kids[i].rect, x, y, s);
   }
-}
-
-void HorizontalOrVerticalLayoutGroup::CopyHvTo(HorizontalOrVerticalLayoutGroup& g) const {
-  CopyGroupTo(g);
-  g.spacing = spacing;
-  g.childControlWidth = childControlWidth;
-  g.childControlHeight = childControlHeight;
-  g.childForceExpandWidth = childForceExpandWidth;
-  g.childForceExpandHeight = childForceExpandHeight;
-  g.reverseArrangement = reverseArrangement;
-}
-
-std::unique_ptr<Component> HorizontalLayoutGroup::Clone() const {
-  auto c = std::make_unique<HorizontalLayoutGroup>();
-  CopyHvTo(*c);
-  return c;
-}
-
-std::unique_ptr<Component> VerticalLayoutGroup::Clone() const {
-  auto c = std::make_unique<VerticalLayoutGroup>();
-  CopyHvTo(*c);
-  return c;
 }
 
 // Grid -------------------------------------------------------------------------
 
-int GridLayoutGroup::Columns() const {
-  size_t n = Children().size();
+int GridLayoutGroup::Columns(size_t n) const {
   if (constraint == Constraint::FixedColumnCount) return std::max(1, constraintCount);
   if (constraint == Constraint::FixedRowCount) {
     int rows = std::max(1, constraintCount);
@@ -141,7 +129,7 @@ int GridLayoutGroup::Columns() const {
 
 Vec2 GridLayoutGroup::PreferredSize() const {
   int n = static_cast<int>(Children().size());
-  int cols = Columns();
+  int cols = Columns(size_t(n));
   int rows = n == 0 ? 0 : (n + cols - 1) / cols;
   int shownCols = std::min(cols, std::max(n, 1));
   float w = shownCols * cellSize.x + std::max(0, shownCols - 1) * spacing.x + padding.left + padding.right;
@@ -153,7 +141,7 @@ void GridLayoutGroup::DoLayout() {
   RectTransform* self = RectTransform::Of(gameObject());
   if (!self) return;
   auto kids = Children();
-  int cols = Columns();
+  int cols = Columns(kids.size());
   int n = static_cast<int>(kids.size());
   int rows = n == 0 ? 0 : (n + cols - 1) / cols;
   int usedCols = std::min(cols, n);
@@ -166,18 +154,8 @@ void GridLayoutGroup::DoLayout() {
   float y0 = padding.top + std::max(0.0f, r.height - padding.top - padding.bottom - blockH) * fy;
   for (int i = 0; i < n; ++i) {
     int cx = i % cols, cy = i / cols;
-    Place(kids[i], x0 + cx * (cellSize.x + spacing.x), y0 + cy * (cellSize.y + spacing.y), cellSize);
+    Place(kids[i].rect, x0 + cx * (cellSize.x + spacing.x), y0 + cy * (cellSize.y + spacing.y), cellSize);
   }
-}
-
-std::unique_ptr<Component> GridLayoutGroup::Clone() const {
-  auto c = std::make_unique<GridLayoutGroup>();
-  CopyGroupTo(*c);
-  c->cellSize = cellSize;
-  c->spacing = spacing;
-  c->constraint = constraint;
-  c->constraintCount = constraintCount;
-  return c;
 }
 
 // Fitter -----------------------------------------------------------------------

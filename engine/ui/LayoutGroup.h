@@ -5,26 +5,21 @@
 // own sizes unless the group controls them; a LayoutElement gives a child
 // a preferred size or takes it out of the layout.
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "engine/ui/WidgetFields.h"
 
 namespace bw {
 
-struct Padding {
-  float left = 0, right = 0, top = 0, bottom = 0;
-};
-
-class LayoutElement : public Component {
+class LayoutElement final : public WithFields<LayoutElement, Component> {
  public:
   bool ignoreLayout = false;
-  float preferredWidth = -1;   // < 0: the child's own width
+  float preferredWidth = -1;  // < 0: the child's own width
   float preferredHeight = -1;
-  std::unique_ptr<Component> Clone() const override {
-    auto c = std::make_unique<LayoutElement>();
-    c->ignoreLayout = ignoreLayout;
-    c->preferredWidth = preferredWidth;
-    c->preferredHeight = preferredHeight;
-    return c;
+  static auto Fields() {
+    return FieldList(Field("ignoreLayout", &LayoutElement::ignoreLayout),
+                     Field("preferredWidth", &LayoutElement::preferredWidth),
+                     Field("preferredHeight", &LayoutElement::preferredHeight));
   }
 };
 
@@ -39,13 +34,19 @@ class LayoutGroup : public Component, public ILayoutController {
   // top-left corner (y down), with the given size.
   static void Place(RectTransform* child, float x, float y, Vec2 size);
 
- protected:
-  std::vector<RectTransform*> Children() const;
-  static Vec2 ChildSize(RectTransform* rt);
-  void CopyGroupTo(LayoutGroup& g) const {
-    g.padding = padding;
-    g.childAlignment = childAlignment;
+  static auto Fields() {
+    return FieldList(Field("padding", &LayoutGroup::padding),
+                     Field("childAlignment", &LayoutGroup::childAlignment, EnumNames<TextAnchor>{Text::kAnchorNames}));
   }
+
+ protected:
+  // A child taking part in the layout, with its preferred size.
+  struct Child {
+    RectTransform* rect;
+    Vec2 size;
+  };
+  // The active children that take part, with their sizes, looked up once.
+  std::vector<Child> Children() const;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -60,27 +61,33 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   Vec2 PreferredSize() const override;
   void DoLayout() override;
 
+  static auto Fields() {
+    using G = HorizontalOrVerticalLayoutGroup;
+    return FieldList(LayoutGroup::Fields(), Field("spacing", &G::spacing), Field("childControlWidth", &G::childControlWidth),
+                     Field("childControlHeight", &G::childControlHeight),
+                     Field("childForceExpandWidth", &G::childForceExpandWidth),
+                     Field("childForceExpandHeight", &G::childForceExpandHeight),
+                     Field("reverseArrangement", &G::reverseArrangement));
+  }
+
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
-  void CopyHvTo(HorizontalOrVerticalLayoutGroup& g) const;
 
  private:
   bool vertical_;
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public WithFields<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-  std::unique_ptr<Component> Clone() const override;
+  HorizontalLayoutGroup() : WithFields(false) {}
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public WithFields<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
-  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-  std::unique_ptr<Component> Clone() const override;
+  VerticalLayoutGroup() : WithFields(true) {}
 };
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup : public WithFields<GridLayoutGroup, LayoutGroup> {
  public:
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
   Vec2 cellSize{100, 100};
@@ -88,24 +95,33 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
-  int Columns() const;
+  int Columns() const { return Columns(Children().size()); }
   Vec2 PreferredSize() const override;
   void DoLayout() override;
-  std::unique_ptr<Component> Clone() const override;
+
+  static constexpr const char* kConstraintNames[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
+  static auto Fields() {
+    return FieldList(LayoutGroup::Fields(), Field("cellSize", &GridLayoutGroup::cellSize),
+                     Field("spacing", &GridLayoutGroup::spacing),
+                     Field("constraint", &GridLayoutGroup::constraint, EnumNames<Constraint>{kConstraintNames}),
+                     Field("constraintCount", &GridLayoutGroup::constraintCount));
+  }
+
+ private:
+  int Columns(size_t children) const;
 };
 
-class ContentSizeFitter : public Component, public ILayoutController {
+class ContentSizeFitter : public WithFields<ContentSizeFitter, Component>, public ILayoutController {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
   void DoLayout() override;
   bool SizesSelf() const override { return true; }
-  std::unique_ptr<Component> Clone() const override {
-    auto c = std::make_unique<ContentSizeFitter>();
-    c->horizontalFit = horizontalFit;
-    c->verticalFit = verticalFit;
-    return c;
+  static constexpr const char* kFitNames[] = {"Unconstrained", "MinSize", "PreferredSize"};
+  static auto Fields() {
+    return FieldList(Field("horizontalFit", &ContentSizeFitter::horizontalFit, EnumNames<FitMode>{kFitNames}),
+                     Field("verticalFit", &ContentSizeFitter::verticalFit, EnumNames<FitMode>{kFitNames}));
   }
 };
 

@@ -20,7 +20,7 @@ void RecycleList::SetItemTemplate(GameObject* t) {
 
 bool RecycleList::Horizontal() const {
   auto* sr = GetComponent<ScrollRect>();
-  return sr && sr->horizontal && !sr->vertical;
+  return sr && sr->horizontal() && !sr->vertical();
 }
 
 Vec2 RecycleList::CellSize() const {
@@ -36,10 +36,10 @@ void RecycleList::SetItemCount(int n) {
   RectTransform* content = sr ? sr->content() : nullptr;
   if (content) {
     Vec2 cell = CellSize();
-    int cols = std::max(1, columns);
+    int cols = std::max(1, columns_);
     int rows = (count_ + cols - 1) / cols;
     if (Horizontal()) {
-      float w = padding.left + padding.right + rows * cell.x + std::max(0, rows - 1) * spacing;
+      float w = padding_.left + padding_.right + rows * cell.x + std::max(0, rows - 1) * spacing_;
       content->SetAnchors({0, 0}, {0, 1});
       content->SetPivot({0, 0.5f});
       content->SetSizeDelta({w, 0});
@@ -47,7 +47,7 @@ void RecycleList::SetItemCount(int n) {
       Vec2 p = content->anchoredPosition();
       content->SetAnchoredPosition({std::clamp(p.x, minX, 0.0f), 0});
     } else {
-      float h = padding.top + padding.bottom + rows * cell.y + std::max(0, rows - 1) * spacing;
+      float h = padding_.top + padding_.bottom + rows * cell.y + std::max(0, rows - 1) * spacing_;
       content->SetAnchors({0, 1}, {1, 1});
       content->SetPivot({0.5f, 1});
       content->SetSizeDelta({0, h});
@@ -66,13 +66,13 @@ void RecycleList::ScrollToIndex(int i) {
   RectTransform* content = sr ? sr->content() : nullptr;
   if (!content) return;
   Vec2 cell = CellSize();
-  int row = std::max(0, i) / std::max(1, columns);
+  int row = std::max(0, i) / std::max(1, columns_);
   if (Horizontal()) {
-    float x = padding.left + row * (cell.x + spacing);
+    float x = padding_.left + row * (cell.x + spacing_);
     float maxX = std::max(0.0f, content->size().x - sr->ViewBounds().width);
     content->SetAnchoredPosition({-std::min(x, maxX), content->anchoredPosition().y});
   } else {
-    float y = padding.top + row * (cell.y + spacing);
+    float y = padding_.top + row * (cell.y + spacing_);
     float maxY = std::max(0.0f, content->size().y - sr->ViewBounds().height);
     content->SetAnchoredPosition({content->anchoredPosition().x, std::min(y, maxY)});
   }
@@ -97,12 +97,12 @@ void RecycleList::Refresh(bool all) {
   refreshing_ = true;
   bool horiz = Horizontal();
   Vec2 cell = CellSize();
-  int cols = std::max(1, columns);
-  float pitch = (horiz ? cell.x : cell.y) + spacing;
+  int cols = std::max(1, columns_);
+  float pitch = (horiz ? cell.x : cell.y) + spacing_;
   Rect view = sr->ViewBounds(), cb = sr->ContentBounds();
   float scrolled = horiz ? view.xMin() - cb.xMin() : cb.yMax() - view.yMax();
   float viewLen = horiz ? view.width : view.height;
-  float lead = horiz ? padding.left : padding.top;
+  float lead = horiz ? padding_.left : padding_.top;
   int first = std::max(0, static_cast<int>(std::floor((scrolled - lead) / pitch)));
   int last = static_cast<int>(std::floor((scrolled + viewLen - lead) / pitch));
   int firstItem = first * cols;
@@ -139,7 +139,7 @@ void RecycleList::Refresh(bool all) {
     }
     int row = i / cols, col = i % cols;
     float along = lead + row * pitch;
-    float across = (horiz ? padding.top : padding.left) + col * ((horiz ? cell.y : cell.x) + crossSpacing);
+    float across = (horiz ? padding_.top : padding_.left) + col * ((horiz ? cell.y : cell.x) + crossSpacing_);
     if (RectTransform* rt = RectTransform::Of(g)) {
       if (horiz)
         LayoutGroup::Place(rt, along, across, cell);
@@ -158,16 +158,6 @@ void RecycleList::Refresh(bool all) {
     }
   }
   refreshing_ = false;
-}
-
-std::unique_ptr<Component> RecycleList::Clone() const {
-  auto c = std::make_unique<RecycleList>();
-  c->spacing = spacing;
-  c->crossSpacing = crossSpacing;
-  c->columns = columns;
-  c->padding = padding;
-  c->template_ = template_;
-  return c;
 }
 
 }  // namespace bw

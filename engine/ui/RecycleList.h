@@ -13,7 +13,7 @@
 
 namespace bw {
 
-class RecycleList : public Component {
+class RecycleList : public WithFields<RecycleList, Component> {
  public:
   using ItemRenderer = std::function<void(GameObject* item, int index)>;
 
@@ -30,17 +30,26 @@ class RecycleList : public Component {
   // Scrolls so that item i is at the top (left) of the view.
   void ScrollToIndex(int i);
 
-  float spacing = 0;       // between rows (columns along the scroll axis)
-  float crossSpacing = 0;  // between cells of one row
-  int columns = 1;
-  Padding padding;
+  // Between rows (columns along the scroll axis), and between the cells of one row.
+  float spacing() const { return spacing_; }
+  void SetSpacing(float s) { spacing_ = s; }
+  float crossSpacing() const { return crossSpacing_; }
+  void SetCrossSpacing(float s) { crossSpacing_ = s; }
+  int columns() const { return columns_; }
+  void SetColumns(int n) { columns_ = n; }
+  const Padding& padding() const { return padding_; }
+  void SetPadding(Padding p) { padding_ = p; }
 
   // Visible cells and their indices, in index order.
   std::vector<std::pair<int, GameObject*>> VisibleItems() const;
   size_t CellCount() const { return cells_.size() + pool_.size(); }
 
-  std::unique_ptr<Component> Clone() const override;
-  void RemapAfterClone(const CloneMap& map) override { template_ = map.Get(template_.Get()); }
+  static auto Fields() {
+    return FieldList(Field("spacing", &RecycleList::spacing_), Field("crossSpacing", &RecycleList::crossSpacing_),
+                     Field("columns", &RecycleList::columns_), Field("padding", &RecycleList::padding_),
+                     Field("item", &RecycleList::template_));
+  }
+  void FieldsChanged() { SetItemTemplate(template_.Get()); }
 
  protected:
   void LateUpdate() override { Refresh(false); }
@@ -54,6 +63,10 @@ class RecycleList : public Component {
   Vec2 CellSize() const;
   bool Horizontal() const;
 
+  float spacing_ = 0;
+  float crossSpacing_ = 0;
+  int columns_ = 1;
+  Padding padding_;
   ItemRenderer renderer_;
   ObjectRef rendererOwner_;
   bool ownedRenderer_ = false;

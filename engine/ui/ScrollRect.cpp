@@ -72,15 +72,15 @@ Rect ScrollRect::ContentBounds() const {
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
   Vec2 off;
-  if (movementType == MovementType::Unrestricted) return off;
+  if (movementType_ == MovementType::Unrestricted) return off;
   Rect c = ContentBounds(), v = ViewBounds();
   float minX = c.xMin() + delta.x, maxX = c.xMax() + delta.x;
   float minY = c.yMin() + delta.y, maxY = c.yMax() + delta.y;
-  if (horizontal) {
+  if (horizontal_) {
     if (minX > v.xMin()) off.x = v.xMin() - minX;
     else if (maxX < v.xMax()) off.x = v.xMax() - maxX;
   }
-  if (vertical) {
+  if (vertical_) {
     if (maxY < v.yMax()) off.y = v.yMax() - maxY;
     else if (minY > v.yMin()) off.y = v.yMin() - minY;
   }
@@ -91,8 +91,8 @@ void ScrollRect::MoveContent(Vec2 anchored) {
   RectTransform* c = content_.Get();
   if (!c) return;
   Vec2 now = c->anchoredPosition();
-  if (!horizontal) anchored.x = now.x;
-  if (!vertical) anchored.y = now.y;
+  if (!horizontal_) anchored.x = now.x;
+  if (!vertical_) anchored.y = now.y;
   if (anchored == now) return;
   c->SetAnchoredPosition(anchored);
   UpdateScrollbars();
@@ -123,7 +123,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   Vec2 pos = contentStart_ + delta;
   Vec2 off = CalculateOffset(pos - content_->anchoredPosition());
   pos = pos + off;
-  if (movementType == MovementType::Elastic) {
+  if (movementType_ == MovementType::Elastic) {
     Rect v = ViewBounds();
     if (off.x != 0) pos.x -= RubberDelta(off.x, v.width);
     if (off.y != 0) pos.y -= RubberDelta(off.y, v.height);
@@ -137,16 +137,16 @@ void ScrollRect::OnScroll(PointerEventData& e) {
   if (!IsActiveAndEnabled() || !content_) return;
   Vec2 d = e.scrollDelta;
   d.y = -d.y;
-  if (vertical && !horizontal) {
+  if (vertical_ && !horizontal_) {
     if (std::fabs(d.x) > std::fabs(d.y)) d.y = d.x;
     d.x = 0;
   }
-  if (horizontal && !vertical) {
+  if (horizontal_ && !vertical_) {
     if (std::fabs(d.y) > std::fabs(d.x)) d.x = d.y;
     d.y = 0;
   }
-  Vec2 pos = content_->anchoredPosition() + d * scrollSensitivity;
-  if (movementType == MovementType::Clamped) pos = pos + CalculateOffset(pos - content_->anchoredPosition());
+  Vec2 pos = content_->anchoredPosition() + d * scrollSensitivity_;
+  if (movementType_ == MovementType::Clamped) pos = pos + CalculateOffset(pos - content_->anchoredPosition());
   MoveContent(pos);
 }
 
@@ -161,26 +161,26 @@ void ScrollRect::LateUpdate() {
       float& p = axis ? pos.y : pos.x;
       float& v = axis ? velocity_.y : velocity_.x;
       float o = axis ? off.y : off.x;
-      if (movementType == MovementType::Elastic && o != 0) {
+      if (movementType_ == MovementType::Elastic && o != 0) {
         float speed = v;
-        p = SmoothDamp(p, p + o, speed, elasticity, dt);
+        p = SmoothDamp(p, p + o, speed, elasticity_, dt);
         if (std::fabs(speed) < 1) speed = 0;
         v = speed;
-      } else if (inertia) {
-        v *= std::pow(decelerationRate, dt);
+      } else if (inertia_) {
+        v *= std::pow(decelerationRate_, dt);
         if (std::fabs(v) < 1) v = 0;
         p += v * dt;
       } else {
         v = 0;
       }
     }
-    if (movementType == MovementType::Clamped) {
+    if (movementType_ == MovementType::Clamped) {
       Vec2 o2 = CalculateOffset(pos - c->anchoredPosition());
       pos = pos + o2;
     }
     MoveContent(pos);
   }
-  if (dragging_ && inertia && dt > 0) {
+  if (dragging_ && inertia_ && dt > 0) {
     Vec2 now = c->anchoredPosition();
     if (havePrev_) {
       Vec2 v = (now - prevPosition_) * (1.0f / dt);
@@ -239,33 +239,6 @@ void ScrollRect::UpdateScrollbars() {
     s->SetValueWithoutNotify(verticalNormalizedPosition());
   }
   updatingBars_ = false;
-}
-
-std::unique_ptr<Component> ScrollRect::Clone() const {
-  auto c = std::make_unique<ScrollRect>();
-  c->content_ = content_;
-  c->viewport_ = viewport_;
-  c->horizontal = horizontal;
-  c->vertical = vertical;
-  c->movementType = movementType;
-  c->elasticity = elasticity;
-  c->inertia = inertia;
-  c->decelerationRate = decelerationRate;
-  c->scrollSensitivity = scrollSensitivity;
-  c->hbar_ = hbar_;
-  c->vbar_ = vbar_;
-  return c;
-}
-
-void ScrollRect::RemapAfterClone(const CloneMap& map) {
-  content_ = map.Get(content_.Get());
-  viewport_ = map.Get(viewport_.Get());
-  Scrollbar* h = map.Get(hbar_.Get());
-  Scrollbar* v = map.Get(vbar_.Get());
-  hbar_ = nullptr;
-  vbar_ = nullptr;
-  if (h) SetHorizontalScrollbar(h);
-  if (v) SetVerticalScrollbar(v);
 }
 
 }  // namespace bw

@@ -9,7 +9,7 @@
 
 namespace bw {
 
-class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
+class ScrollRect : public WithFields<ScrollRect, Component>, public IInitializePotentialDragHandler, public IBeginDragHandler,
                    public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -19,13 +19,20 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   void SetContent(RectTransform* c) { content_ = c; }
   RectTransform* viewport() const;
   void SetViewport(RectTransform* v) { viewport_ = v; }
-  bool horizontal = false;
-  bool vertical = true;
-  MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;
-  bool inertia = true;
-  float decelerationRate = 0.135f;
-  float scrollSensitivity = 20;
+  bool horizontal() const { return horizontal_; }
+  void SetHorizontal(bool on) { horizontal_ = on; }
+  bool vertical() const { return vertical_; }
+  void SetVertical(bool on) { vertical_ = on; }
+  MovementType movementType() const { return movementType_; }
+  void SetMovementType(MovementType t) { movementType_ = t; }
+  float elasticity() const { return elasticity_; }
+  void SetElasticity(float e) { elasticity_ = e; }
+  bool inertia() const { return inertia_; }
+  void SetInertia(bool on) { inertia_ = on; }
+  float decelerationRate() const { return decelerationRate_; }
+  void SetDecelerationRate(float r) { decelerationRate_ = r; }
+  float scrollSensitivity() const { return scrollSensitivity_; }
+  void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
 
   Scrollbar* horizontalScrollbar() const { return hbar_.Get(); }
   void SetHorizontalScrollbar(Scrollbar* s);
@@ -53,8 +60,21 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   void OnEndDrag(PointerEventData& e) override;
   void OnScroll(PointerEventData& e) override;
 
-  std::unique_ptr<Component> Clone() const override;
-  void RemapAfterClone(const CloneMap& map) override;
+  static constexpr const char* kMovementNames[] = {"Unrestricted", "Elastic", "Clamped"};
+  static auto Fields() {
+    return FieldList(Field("content", &ScrollRect::content_), Field("viewport", &ScrollRect::viewport_),
+                     Field("horizontal", &ScrollRect::horizontal_), Field("vertical", &ScrollRect::vertical_),
+                     Field("movementType", &ScrollRect::movementType_, EnumNames<MovementType>{kMovementNames}),
+                     Field("inertia", &ScrollRect::inertia_), Field("elasticity", &ScrollRect::elasticity_),
+                     Field("decelerationRate", &ScrollRect::decelerationRate_),
+                     Field("scrollSensitivity", &ScrollRect::scrollSensitivity_),
+                     Field("horizontalScrollbar", &ScrollRect::hbar_), Field("verticalScrollbar", &ScrollRect::vbar_));
+  }
+  // Listens to the scrollbars.
+  void FieldsChanged() {
+    SetHorizontalScrollbar(hbar_.Get());
+    SetVerticalScrollbar(vbar_.Get());
+  }
 
  protected:
   void LateUpdate() override;
@@ -67,6 +87,13 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   bool LocalPoint(Vec2 world, Vec2& out) const;
 
   Weak<RectTransform> content_, viewport_;
+  bool horizontal_ = false;
+  bool vertical_ = true;
+  MovementType movementType_ = MovementType::Elastic;
+  float elasticity_ = 0.1f;
+  bool inertia_ = true;
+  float decelerationRate_ = 0.135f;
+  float scrollSensitivity_ = 20;
   Weak<Scrollbar> hbar_, vbar_;
   Vec2 velocity_;
   bool dragging_ = false;

@@ -31,7 +31,7 @@ void Selectable::SetTargetGraphic(Graphic* g) {
 void Selectable::ApplyLook() {
   Graphic* g = target_.Get();
   if (!g || !haveBase_) return;
-  Color tint = !interactable_ ? disabledColor : pressed_ ? pressedColor : normalColor;
+  Color tint = !interactable_ ? disabledColor_ : pressed_ ? pressedColor_ : normalColor_;
   g->SetColor(baseColor_ * tint);
 }
 
@@ -54,16 +54,11 @@ void Selectable::OnPointerExit(PointerEventData&) {
   ApplyLook();
 }
 
-void Selectable::CopySelectableTo(Selectable& s) const {
-  s.interactable_ = interactable_;
-  s.normalColor = normalColor;
-  s.pressedColor = pressedColor;
-  s.disabledColor = disabledColor;
-  s.target_ = target_;
-  s.baseColor_ = baseColor_;
-  s.haveBase_ = haveBase_;
+void Selectable::FieldsRead(const TemplateFields&) {
+  Graphic* g = target_.Get();
+  if (!g) g = GetComponent<Graphic>();
+  haveBase_ = false;
+  SetTargetGraphic(g);
 }
-
-void Selectable::RemapSelectable(const CloneMap& map) { target_ = map.Get(target_.Get()); }
 
 }  // namespace bw

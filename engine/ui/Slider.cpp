@@ -94,25 +94,6 @@ void Slider::OnDrag(PointerEventData& e) {
   if (IsInteractable()) SetFromPointer(e.position);
 }
 
-std::unique_ptr<Component> Slider::Clone() const {
-  auto c = std::make_unique<Slider>();
-  CopySelectableTo(*c);
-  c->min_ = min_;
-  c->max_ = max_;
-  c->value_ = value_;
-  c->whole_ = whole_;
-  c->dir_ = dir_;
-  c->fill_ = fill_;
-  c->handle_ = handle_;
-  return c;
-}
-
-void Slider::RemapAfterClone(const CloneMap& map) {
-  RemapSelectable(map);
-  fill_ = map.Get(fill_.Get());
-  handle_ = map.Get(handle_.Get());
-}
-
 // Scrollbar -------------------------------------------------------------------
 
 void Scrollbar::SetSize(float s) {
@@ -161,22 +142,6 @@ void Scrollbar::OnBeginDrag(PointerEventData&) {}
 
 void Scrollbar::OnDrag(PointerEventData& e) {
   if (IsInteractable()) SetValue(ValueAt(e.position));
-}
-
-std::unique_ptr<Component> Scrollbar::Clone() const {
-  auto c = std::make_unique<Scrollbar>();
-  CopySelectableTo(*c);
-  c->value_ = value_;
-  c->size_ = size_;
-  c->steps_ = steps_;
-  c->dir_ = dir_;
-  c->handle_ = handle_;
-  return c;
-}
-
-void Scrollbar::RemapAfterClone(const CloneMap& map) {
-  RemapSelectable(map);
-  handle_ = map.Get(handle_.Get());
 }
 
 }  // namespace bw

@@ -8,8 +8,9 @@
 namespace bw {
 
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+inline constexpr const char* kSlideDirectionNames[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler, public ILayoutController {
+class Slider : public WithFields<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler, public ILayoutController {
  public:
   UiEvent<float> onValueChanged;
 
@@ -37,8 +38,14 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
   void DoLayout() override { UpdateVisuals(); }
 
-  std::unique_ptr<Component> Clone() const override;
-  void RemapAfterClone(const CloneMap& map) override;
+  static auto Fields() {
+    return FieldList(Selectable::Fields(), Field("direction", &Slider::dir_, EnumNames<SlideDirection>{kSlideDirectionNames}),
+                     Field("minValue", &Slider::min_), Field("maxValue", &Slider::max_),
+                     Field("wholeNumbers", &Slider::whole_), Field("fillRect", &Slider::fill_),
+                     Field("handleRect", &Slider::handle_), Field("value", &Slider::value_),
+                     Field("onValueChanged", &Slider::onValueChanged));
+  }
+  void FieldsChanged() { Set(value_, false); }
 
  private:
   void Set(float v, bool notify);
@@ -51,7 +58,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   Weak<RectTransform> fill_, handle_;
 };
 
-class Scrollbar : public Selectable, public IDragHandler, public IBeginDragHandler, public ILayoutController {
+class Scrollbar : public WithFields<Scrollbar, Selectable>, public IDragHandler, public IBeginDragHandler, public ILayoutController {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
   UiEvent<float> onValueChanged;
@@ -73,8 +80,16 @@ class Scrollbar : public Selectable, public IDragHandler, public IBeginDragHandl
   void OnDrag(PointerEventData& e) override;
   void DoLayout() override { UpdateVisuals(); }
 
-  std::unique_ptr<Component> Clone() const override;
-  void RemapAfterClone(const CloneMap& map) override;
+  static auto Fields() {
+    return FieldList(Selectable::Fields(), Field("direction", &Scrollbar::dir_, EnumNames<Direction>{kSlideDirectionNames}),
+                     Field("handleRect", &Scrollbar::handle_), Field("size", &Scrollbar::size_),
+                     Field("numberOfSteps", &Scrollbar::steps_), Field("value", &Scrollbar::value_),
+                     Field("onValueChanged", &Scrollbar::onValueChanged));
+  }
+  void FieldsChanged() {
+    SetSize(size_);
+    Set(value_, false);
+  }
 
  private:
   void Set(float v, bool notify);

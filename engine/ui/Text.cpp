@@ -17,7 +17,7 @@ float Text::preferredWidth() const { return Measure(0).x; }
 float Text::preferredHeight() const {
   RectTransform* rt = rectTransform();
   float w = rt ? rt->rect().width : 0;
-  return Measure(style_.wrap ? w : 0).y;
+  return Measure(style_.wraps() ? w : 0).y;
 }
 
 void Text::Draw(UiPainter& painter, const DrawState& state) const {
@@ -26,14 +26,6 @@ void Text::Draw(UiPainter& painter, const DrawState& state) const {
   c.a *= state.alpha;
   if (c.a <= 0) return;
   painter.DrawText(state, text_, style_, state.rect, c);
-}
-
-std::unique_ptr<Component> Text::Clone() const {
-  auto c = std::make_unique<Text>();
-  CopyGraphicTo(*c);
-  c->text_ = text_;
-  c->style_ = style_;
-  return c;
 }
 
 }  // namespace bw

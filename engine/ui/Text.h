@@ -8,10 +8,10 @@
 
 namespace bw {
 
-class Text : public Graphic {
+class Text : public WithFields<Text, Graphic> {
  public:
-  enum class HorizontalWrapMode { Wrap, Overflow };
-  enum class VerticalWrapMode { Truncate, Overflow };
+  using HorizontalWrapMode = bw::HorizontalWrapMode;
+  using VerticalWrapMode = bw::VerticalWrapMode;
   enum class FontStyle { Normal, Bold };
 
   const std::string& text() const { return text_; }
@@ -25,10 +25,10 @@ class Text : public Graphic {
   void SetSupportRichText(bool on) { style_.richText = on; }
   float lineSpacing() const { return style_.lineSpacing; }
   void SetLineSpacing(float s) { style_.lineSpacing = s; }
-  HorizontalWrapMode horizontalOverflow() const { return style_.wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow; }
-  void SetHorizontalOverflow(HorizontalWrapMode m) { style_.wrap = m == HorizontalWrapMode::Wrap; }
-  VerticalWrapMode verticalOverflow() const { return style_.truncate ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow; }
-  void SetVerticalOverflow(VerticalWrapMode m) { style_.truncate = m == VerticalWrapMode::Truncate; }
+  HorizontalWrapMode horizontalOverflow() const { return style_.horizontalOverflow; }
+  void SetHorizontalOverflow(HorizontalWrapMode m) { style_.horizontalOverflow = m; }
+  VerticalWrapMode verticalOverflow() const { return style_.verticalOverflow; }
+  void SetVerticalOverflow(VerticalWrapMode m) { style_.verticalOverflow = m; }
   FontStyle fontStyle() const { return style_.bold ? FontStyle::Bold : FontStyle::Normal; }
   void SetFontStyle(FontStyle s) { style_.bold = s == FontStyle::Bold; }
   const TextStyle& style() const { return style_; }
@@ -39,7 +39,23 @@ class Text : public Graphic {
   float preferredHeight() const;
 
   void Draw(UiPainter& painter, const DrawState& state) const override;
-  std::unique_ptr<Component> Clone() const override;
+
+  static constexpr const char* kAnchorNames[] = {"UpperLeft",   "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                                 "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+  static constexpr const char* kHorizontalNames[] = {"Wrap", "Overflow"};
+  static constexpr const char* kVerticalNames[] = {"Truncate", "Overflow"};
+  static auto Fields() {
+    return FieldList(Graphic::Fields(), Field("text", &Text::text_),
+                     Field("fontSize", [](auto& t) -> auto& { return t.style_.fontSize; }),
+                     Field("alignment", [](auto& t) -> auto& { return t.style_.alignment; }, EnumNames<TextAnchor>{kAnchorNames}),
+                     Field("richText", [](auto& t) -> auto& { return t.style_.richText; }),
+                     Field("lineSpacing", [](auto& t) -> auto& { return t.style_.lineSpacing; }),
+                     Field("horizontalOverflow", [](auto& t) -> auto& { return t.style_.horizontalOverflow; },
+                           EnumNames<HorizontalWrapMode>{kHorizontalNames}),
+                     Field("verticalOverflow", [](auto& t) -> auto& { return t.style_.verticalOverflow; },
+                           EnumNames<VerticalWrapMode>{kVerticalNames}),
+                     Field("bold", [](auto& t) -> auto& { return t.style_.bold; }));
+  }
 
  private:
   Vec2 Measure(float maxWidth) const;

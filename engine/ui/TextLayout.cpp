@@ -231,7 +231,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, float
       }
       float adv = Fonts::Advance(px, style.bold, cp);
       auto& line = lines.back();
-      if (style.wrap && boxWidth > 0 && !line.empty() && widths.back() + adv > boxWidth + 0.5f && cp != ' ') {
+      if (style.wraps() && boxWidth > 0 && !line.empty() && widths.back() + adv > boxWidth + 0.5f && cp != ' ') {
         std::vector<G> carry;
         if (IsBreakBefore(cp) || lastBreak < 0 || lastBreak + 1 >= int(line.size())) {
           // break right here
@@ -256,7 +256,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, float
     }
   }
   int keep = int(lines.size());
-  if (style.truncate && boxHeight > 0) {
+  if (style.truncates() && boxHeight > 0) {
     int fit = static_cast<int>(std::floor((boxHeight - lineHeight) / lineSkip + 1e-3)) + 1;
     keep = std::clamp(fit, 1, keep);
   }
@@ -287,8 +287,8 @@ TextLayoutResult LayoutText(std::string_view text, const TextStyle& style, float
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
   TextStyle s = style;
-  s.wrap = maxWidth > 0;
-  s.truncate = false;
+  s.horizontalOverflow = maxWidth > 0 ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+  s.verticalOverflow = VerticalWrapMode::Overflow;
   auto r = LayoutText(text, s, maxWidth, 0, 1.0f);
   return {r.width, r.height};
 }

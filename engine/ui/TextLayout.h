@@ -19,15 +19,20 @@ namespace bw {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
 struct TextStyle {
   int fontSize = 30;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
   float lineSpacing = 1.0f;
-  bool wrap = true;       // horizontal overflow: wrap (true) or overflow
-  bool truncate = true;   // vertical overflow: truncate (true) or overflow
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   bool bold = false;
   bool operator==(const TextStyle&) const = default;
+  bool wraps() const { return horizontalOverflow == HorizontalWrapMode::Wrap; }
+  bool truncates() const { return verticalOverflow == VerticalWrapMode::Truncate; }
 };
 
 struct TextRun {

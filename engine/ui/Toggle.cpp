@@ -53,24 +53,9 @@ void Toggle::OnPointerClick(PointerEventData& e) {
   SetIsOn(!isOn_);
 }
 
-std::unique_ptr<Component> Toggle::Clone() const {
-  auto c = std::make_unique<Toggle>();
-  CopySelectableTo(*c);
-  c->isOn_ = isOn_;
-  c->group_ = group_;
-  c->graphic_ = graphic_;
-  return c;
-}
-
-void Toggle::RemapAfterClone(const CloneMap& map) {
-  RemapSelectable(map);
-  graphic_ = map.Get(graphic_.Get());
-  ToggleGroup* g = map.Get(group_.Get());
-  group_ = nullptr;
-  if (g) {
-    group_ = g;
-    g->RegisterToggle(this);
-  }
+void Toggle::FieldsChanged() {
+  if (ToggleGroup* g = group_.Get()) g->RegisterToggle(this);
+  UpdateGraphic();
 }
 
 // ToggleGroup ----------------------------------------------------------------

@@ -12,7 +12,7 @@ namespace bw {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public WithFields<Toggle, Selectable>, public IPointerClickHandler {
  public:
   ~Toggle() override;
   UiEvent<bool> onValueChanged;
@@ -30,8 +30,12 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& e) override;
 
-  std::unique_ptr<Component> Clone() const override;
-  void RemapAfterClone(const CloneMap& map) override;
+  static auto Fields() {
+    return FieldList(Selectable::Fields(), Field("isOn", &Toggle::isOn_), Field("graphic", &Toggle::graphic_),
+                     Field("group", &Toggle::group_), Field("onValueChanged", &Toggle::onValueChanged));
+  }
+  // Joins the group and shows the check mark as the value says.
+  void FieldsChanged();
 
  protected:
   void OnEnable() override;
@@ -47,7 +51,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Weak<Graphic> graphic_;
 };
 
-class ToggleGroup : public Component {
+class ToggleGroup : public WithFields<ToggleGroup, Component> {
  public:
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
@@ -65,11 +69,7 @@ class ToggleGroup : public Component {
   void UnregisterToggle(Toggle* t);
   size_t ToggleCount() const;
 
-  std::unique_ptr<Component> Clone() const override {
-    auto c = std::make_unique<ToggleGroup>();
-    c->allowSwitchOff_ = allowSwitchOff_;
-    return c;
-  }
+  static auto Fields() { return FieldList(Field("allowSwitchOff", &ToggleGroup::allowSwitchOff_)); }
 
  protected:
   void Start() override { EnsureValidState(); }

@@ -201,7 +201,7 @@ TEST_F(TemplateTest, RecyclingListRendersVisibleItemsAndReusesCells) {
   auto* sr = list->AddComponent<ScrollRect>();
   GameObject* content = world().CreateObject("Content", list);
   sr->SetContent(content->AddComponent<RectTransform>());
-  sr->movementType = ScrollRect::MovementType::Clamped;
+  sr->SetMovementType(ScrollRect::MovementType::Clamped);
   GameObject* cell = Panel("Cell", {0, 0, 400, 100}, list);
   cell->AddComponent<Text>();
   auto* rl = list->AddComponent<RecycleList>();
