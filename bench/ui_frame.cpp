@@ -1,6 +1,8 @@
-// One frame of a full-screen UI of a few hundred objects: the update with
-// layout and hit testing (goal: under 1 ms), and the software render at
-// half scale (goal: under 8 ms).
+// One frame of a full-screen UI of about 650 objects: the update with
+// layout and hit testing (goal: under 0.15 ms), the software render at half
+// scale with warm caches (goal: under 1.5 ms), and a screen's first frame:
+// the window opened and drawn by a fresh renderer with nothing cached but
+// the font files (goal: under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,14 +47,18 @@ std::string FullScreenTemplate() {
                      "children": [)" + cells + R"(]}]}]})";
 }
 
+std::shared_ptr<const bw::UiTemplate> BenchTemplate() {
+  static auto tpl = bw::UiTemplate::Parse("WinBench", FullScreenTemplate());
+  return tpl;
+}
+
 struct Scene {
   bw::World world{std::make_unique<bw::FakeClock>()};
   bw::UiRoots roots = bw::UiCanvas::Create(world);
   Scene() {
     bw::Log::SetMinLevel(bw::LogLevel::Error);
     auto prev = bw::Log::SetSink([](bw::LogLevel, const std::string&) {});
-    auto tpl = bw::UiTemplate::Parse("WinBench", FullScreenTemplate());
-    tpl->Instantiate(world, roots.windows);
+    BenchTemplate()->Instantiate(world, roots.windows);
     bw::Log::SetSink(prev);
     Frame();
   }
@@ -83,3 +89,25 @@ void BM_UiRenderHalfScale(benchmark::State& state) {
 }
 BENCHMARK(BM_UiRenderHalfScale)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+void BM_UiFirstFrame(benchmark::State& state) {
+  {
+    // The font files are opened once per process, as in the game.
+    Scene warm;
+    bw::SoftwareRenderer r(0.5f);
+    r.Render(warm.world);
+  }
+  Scene s;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bw::GameObject* old = s.roots.windows->Child(0);
+    if (old) s.world.DestroyImmediate(old);
+    state.ResumeTiming();
+    BenchTemplate()->Instantiate(s.world, s.roots.windows);
+    bw::SoftwareRenderer r(0.5f);
+    s.Frame();
+    r.Render(s.world);
+    benchmark::DoNotOptimize(r.PixelAt(10, 10));
+  }
+}
+BENCHMARK(BM_UiFirstFrame)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@ World& Component::world() const { return owner_->world(); }
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  GameObject::NoteTreeChange();
   if (!Alive() || !owner_ || !owner_->activeInHierarchy()) return;
   if (on) {
     if (!enabledHookRan_) {
@@ -52,16 +53,19 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = g->parent_)
-    if (!g->active_) return false;
-  return Alive();
+void GameObject::RefreshActiveInHierarchy() {
+  bool now = active_ && (!parent_ || parent_->activeInTree_);
+  if (now == activeInTree_) return;  // the subtree already agrees
+  activeInTree_ = now;
+  for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool on) {
   if (active_ == on) return;
+  NoteTreeChange();
   bool before = activeInHierarchy();
   active_ = on;
+  RefreshActiveInHierarchy();
   bool after = activeInHierarchy();
   if (before != after) ActivationChanged(after);
 }
@@ -95,6 +99,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  NoteTreeChange();
   world_->RegisterComponent(raw);
   if (activeInHierarchy()) {
     raw->awoken_ = true;
@@ -146,6 +151,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
   if (parent == this) return;
   for (GameObject* g = parent; g; g = g->parent_)
     if (g == this) return;  // would make a cycle
+  NoteTreeChange();
   bool before = activeInHierarchy();
   std::unique_ptr<GameObject> self = Detach();
   if (!self) return;
@@ -154,6 +160,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
   parent_ = parent;
   if (parent) persistent_ = false;
+  RefreshActiveInHierarchy();
   bool after = activeInHierarchy();
   if (before != after) ActivationChanged(after);
 }
@@ -169,6 +176,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : world_->roots_;
   int cur = SiblingIndex();
   if (cur < 0) return;
+  NoteTreeChange();
   std::unique_ptr<GameObject> self = std::move(list[static_cast<size_t>(cur)]);
   list.erase(list.begin() + cur);
   size_t at = (index < 0 || static_cast<size_t>(index) > list.size()) ? list.size() : static_cast<size_t>(index);
@@ -185,6 +193,7 @@ GameObject* GameObject::CloneInto(GameObject* parent, CloneMap& map) const {
   GameObject* copy = world_->CreateObject(name_, parent);
   // Built inactive so that no hook runs before the whole tree exists.
   copy->active_ = false;
+  copy->RefreshActiveInHierarchy();
   copy->layer_ = layer_;
   copy->tag_ = tag_;
   map.map[this] = copy;
@@ -202,7 +211,7 @@ GameObject* GameObject::CloneInto(GameObject* parent, CloneMap& map) const {
   for (auto& ch : children_) {
     if (!ch->Alive()) continue;
     GameObject* cc = ch->CloneInto(copy, map);
-    cc->active_ = ch->active_;
+    cc->active_ = ch->active_;  // under the inactive copy: still inactive in the tree
   }
   return copy;
 }

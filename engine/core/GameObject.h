@@ -99,7 +99,9 @@ class GameObject : public Object {
   void SetTag(std::string t) { tag_ = std::move(t); }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Active itself and under active parents (kept up to date on every change,
+  // since the frame loop asks it of every component).
+  bool activeInHierarchy() const { return activeInTree_ && Alive(); }
   void SetActive(bool on);
 
   GameObject* parent() const { return parent_; }
@@ -163,20 +165,29 @@ class GameObject : public Object {
 
   bool persistent() const { return persistent_; }
 
+  // Bumped by every change of any tree: objects made, moved, shown, hidden
+  // or destroyed, components added, enabled or removed. Caches that depend
+  // on the trees (the UI layout) compare it.
+  static uint64_t TreeRevision() { return treeRevision_; }
+  static void NoteTreeChange() { ++treeRevision_; }
+
  private:
   friend class World;
   friend class Component;
   void Attach(std::unique_ptr<Component> c);
   void ActivationChanged(bool nowActive);
+  void RefreshActiveInHierarchy();
   std::unique_ptr<GameObject> Detach();
   void MarkTreeDead();
   GameObject* CloneInto(GameObject* parent, CloneMap& map) const;
 
+  static inline uint64_t treeRevision_ = 1;
   World* world_;
   std::string name_;
   std::string tag_;
   int layer_ = 0;
   bool active_ = true;
+  bool activeInTree_ = true;
   bool persistent_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -45,7 +45,9 @@ bool World::PostToMain(std::function<void()> action) {
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
   auto go = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = go.get();
+  GameObject::NoteTreeChange();
   raw->parent_ = parent;
+  raw->RefreshActiveInHierarchy();
   if (parent)
     parent->children_.push_back(std::move(go));
   else
@@ -81,6 +83,7 @@ void World::RegisterComponent(Component* c) { updatables_.emplace_back(c); }
 
 void World::Destroy(GameObject* go) {
   if (!go || !go->Alive()) return;
+  GameObject::NoteTreeChange();
   std::unique_ptr<GameObject> owned = go->Detach();
   go->MarkTreeDead();
   if (owned) doomedObjects_.push_back(std::move(owned));
@@ -88,6 +91,7 @@ void World::Destroy(GameObject* go) {
 
 void World::Destroy(Component* c) {
   if (!c || !c->Alive()) return;
+  GameObject::NoteTreeChange();
   c->MarkDead();
   auto& list = c->owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -101,6 +105,7 @@ void World::DestroyImmediate(GameObject* go) {
   if (!go) return;
   std::unique_ptr<GameObject> owned;
   if (go->Alive()) {
+    GameObject::NoteTreeChange();
     owned = go->Detach();
     go->MarkTreeDead();
   } else {

@@ -92,13 +92,29 @@ void SoftwareRenderer::SetClip(bool clipped, const Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+bool SoftwareRenderer::CoveredByFirst(const UiTree& tree) const {
+  // A full-screen window's opaque background paints every pixel anyway.
+  for (const UiNode& n : tree.nodes()) {
+    if (!n.draw || !n.graphic) continue;
+    if (n.clipped || n.state.alpha < 1 || !n.graphic->OpaqueFill()) return false;
+    Affine2D m = PixelMatrix(n.state);
+    if (!m.IsAxisAligned()) return false;
+    Vec2 a = m.Apply(n.state.rect.min()), b = m.Apply(n.state.rect.max());
+    return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= float(width_) &&
+           std::max(a.y, b.y) >= float(height_);
+  }
+  return false;
+}
+
 void SoftwareRenderer::Render(const UiTree& tree) {
   if (!renderer_) return;
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_Color cc = ToSdl(clearColor);
-  SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
-  SDL_RenderClear(renderer_);
+  if (!CoveredByFirst(tree)) {
+    SDL_Color cc = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
+    SDL_RenderClear(renderer_);
+  }
   bool clipped = false;
   Rect clip;
   for (const UiNode& n : tree.nodes()) {

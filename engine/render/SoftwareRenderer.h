@@ -94,6 +94,7 @@ class SoftwareRenderer : public UiPainter {
     uint64_t lastUsed = 0;
   };
   Affine2D PixelMatrix(const DrawState& s) const;
+  bool CoveredByFirst(const UiTree& tree) const;
   SDL_Texture* BaseTexture(const Texture& tex, bool gray);
   SDL_Texture* ScaledTexture(const Texture& tex, const Rect& src, int dw, int dh, bool gray);
   SDL_Surface* SourceSurface(const Texture& tex, bool gray);

@@ -27,6 +27,9 @@ class Graphic : public Component {
   RectTransform* rectTransform() const { return RectTransform::Of(gameObject()); }
 
   virtual void Draw(UiPainter& painter, const DrawState& state) const = 0;
+  // Whether it draws as one opaque fill of its whole rectangle at full alpha
+  // (the renderer then need not clear what it covers).
+  virtual bool OpaqueFill() const { return false; }
   // Whether a point (local units, already inside the rectangle) hits it.
   virtual bool HitLocal(Vec2 /*local*/, const Rect& /*rect*/) const { return true; }
 

@@ -43,6 +43,7 @@ class Image : public WithFields<Image, Graphic> {
   Vec2 preferredSize() const { return sprite_.sprite ? sprite_.sprite->size() : Vec2{0, 0}; }
 
   void Draw(UiPainter& painter, const DrawState& state) const override;
+  bool OpaqueFill() const override { return !sprite_.sprite && sprite_.missing.empty() && color().a >= 1; }
 
   static constexpr const char* kTypeNames[] = {"Simple", "Sliced", "Tiled", "Filled"};
   static constexpr const char* kFillMethodNames[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};

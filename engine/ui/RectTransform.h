@@ -14,6 +14,7 @@
 //   own rectangle     [-pivot * S, (1 - pivot) * S] around the pivot
 // Local rotation (degrees about z, counter-clockwise) and scale apply about
 // the pivot; world = parent world * translate(local position) * rotate * scale.
+#include <typeinfo>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@
 
 namespace bw {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   static constexpr float kCanvasWidth = 1080.0f;
   static constexpr float kCanvasHeight = 1920.0f;
@@ -32,7 +33,16 @@ class RectTransform : public Component {
   enum class Axis { Horizontal, Vertical };
 
   // The object's RectTransform, or null.
-  static RectTransform* Of(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
+  // A type check per component (the class is final), not a chain of casts:
+  // layout and drawing ask this of every object every frame.
+  static RectTransform* Of(const GameObject* go) {
+    if (!go) return nullptr;
+    for (size_t i = 0, n = go->ComponentCount(); i < n; ++i) {
+      Component* c = go->ComponentAt(i);
+      if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c);
+    }
+    return nullptr;
+  }
   // The object's RectTransform, added when it has none.
   static RectTransform* Ensure(GameObject* go);
 
@@ -53,7 +63,11 @@ class RectTransform : public Component {
   // Size of the own rectangle along one axis, keeping the anchors.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Own rectangle size (both axes).
-  Vec2 size() const { return rect().size(); }
+  Vec2 size() const {
+    // With anchors together the size is the size delta, whatever the parent.
+    if (anchorMin_ == anchorMax_) return sizeDelta_;
+    return rect().size();
+  }
   void SetSize(Vec2 size);
 
   // Pivot relative to the parent's pivot, in the parent's local units (z is
@@ -95,7 +109,8 @@ class RectTransform : public Component {
   Vec2 WorldCenter() const;
   bool ContainsWorldPoint(Vec2 p) const;
 
-  // Bumped by every change of any RectTransform; layout and caches compare it.
+  // Bumped by every change of any RectTransform (and of anything else a
+  // layout measures); layout and caches compare it.
   static uint64_t Revision() { return revision_; }
   static void Touch() { ++revision_; }
 

@@ -15,7 +15,12 @@ class Text : public WithFields<Text, Graphic> {
   enum class FontStyle { Normal, Bold };
 
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
+  // A new text may change the size its fitter gives it.
+  void SetText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    RectTransform::Touch();
+  }
 
   int fontSize() const { return style_.fontSize; }
   void SetFontSize(int s) { style_.fontSize = s; }

@@ -19,10 +19,15 @@ enum Kind : uint8_t {
   kLayout = 32,
 };
 uint8_t KindOf(const Component* c) {
-  static std::unordered_map<const std::type_info*, uint8_t> kinds;
+  // A handful of classes: a short list compared by type beats a hash map.
+  struct Entry {
+    const std::type_info* type;
+    uint8_t kind;
+  };
+  static std::vector<Entry> kinds;
   const std::type_info* t = &typeid(*c);
-  auto it = kinds.find(t);
-  if (it != kinds.end()) return it->second;
+  for (const Entry& e : kinds)
+    if (e.type == t) return e.kind;
   uint8_t k = 0;
   if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
   if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
@@ -30,7 +35,7 @@ uint8_t KindOf(const Component* c) {
   if (dynamic_cast<const Mask*>(c)) k |= kMask;
   if (dynamic_cast<const RectMask2D*>(c)) k |= kRectMask;
   if (dynamic_cast<const ILayoutController*>(c)) k |= kLayout;
-  kinds.emplace(t, k);
+  kinds.push_back({t, k});
   return k;
 }
 
@@ -56,13 +61,35 @@ void UiTree::RunLayout(GameObject* root) {
   if (root) LayoutWalk(root);
 }
 
+namespace {
+bool IsUiRoot(const GameObject* r) { return r && r->Alive() && r->activeSelf() && RectTransform::Of(r); }
+
+struct LayoutStamp {
+  const World* world = nullptr;
+  uint64_t frame = 0;
+  uint64_t revision = 0;
+};
+LayoutStamp g_lastLayout;
+uint64_t LayoutRevision() { return GameObject::TreeRevision() + RectTransform::Revision(); }
+}  // namespace
+
+bool UiTree::LayoutWorld(const World& world) {
+  if (g_lastLayout.world == &world && g_lastLayout.frame == world.FrameCount() &&
+      g_lastLayout.revision == LayoutRevision())
+    return false;
+  for (size_t i = 0; i < world.RootCount(); ++i)
+    if (GameObject* r = world.Root(i); IsUiRoot(r)) RunLayout(r);
+  g_lastLayout = {&world, world.FrameCount(), LayoutRevision()};
+  return true;
+}
+
 void UiTree::Build(const World& world, bool layout) {
   batches_.clear();
   nodes_.clear();
+  if (layout) LayoutWorld(world);
   for (size_t i = 0; i < world.RootCount(); ++i) {
     GameObject* r = world.Root(i);
-    if (!r || !r->Alive() || !r->activeSelf() || !RectTransform::Of(r)) continue;
-    if (layout) RunLayout(r);
+    if (!IsUiRoot(r)) continue;
     Canvas* cv = r->GetComponent<Canvas>();
     batches_.push_back({cv ? cv->sortingOrder() : 0, batches_.size(), {}});
     Ctx ctx;
@@ -146,7 +173,15 @@ void UiTree::Walk(GameObject* go, Ctx ctx) {
       clipsChildren = true;
     }
   }
-  for (size_t i = 0; i < count && (all & kGraphic); ++i) {
+  // A graphic wholly outside the clip of a mask above it (a list cell
+  // scrolled out of view) can be neither seen nor hit: it is left out.
+  bool culled = false;
+  if ((all & kGraphic) && ctx.clipped) {
+    Rect b = BoundsOf(ctx.matrix, ctx.rect);
+    culled = b.xMax() < ctx.clip.xMin() || b.xMin() > ctx.clip.xMax() || b.yMax() < ctx.clip.yMin() ||
+             b.yMin() > ctx.clip.yMax();
+  }
+  for (size_t i = 0; i < count && (all & kGraphic) && !culled; ++i) {
     Component* c = go->ComponentAt(i);
     uint8_t k = i < 32 ? kinds[i] : (c && c->enabled() ? KindOf(c) : 0);
     if (!(k & kGraphic) || !c->Alive()) continue;

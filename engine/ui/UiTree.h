@@ -37,7 +37,9 @@ struct UiNode {
 
 class UiTree {
  public:
-  // Lays out and walks every UI root of the world.
+  // Lays out and walks every UI root of the world. The layout runs once a
+  // frame, and again within the frame only after a tree, a RectTransform or
+  // a text changed: the event system and the renderer share it.
   void Build(const World& world, bool layout = true);
   // Walks one subtree only, as if it were a root.
   void BuildFrom(GameObject* root, bool layout = true);
@@ -50,6 +52,9 @@ class UiTree {
   static bool Hits(const UiNode& n, Vec2 p);
 
   static void RunLayout(GameObject* root);
+  // Lays out every UI root of the world unless nothing changed since its
+  // last layout in this frame; true when it ran.
+  static bool LayoutWorld(const World& world);
 
  private:
   struct Batch {
