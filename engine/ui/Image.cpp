@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace bw {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/WidgetFields.h"
 
 #include "engine/res/Sprite.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
 #include "engine/ui/UiPainter.h"
 
 namespace bw::fields {

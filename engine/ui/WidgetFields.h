@@ -32,7 +32,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/BuiltinComponents.h"
 #include "engine/ui/UiEvent.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace bw {
 
