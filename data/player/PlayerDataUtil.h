@@ -103,6 +103,7 @@ class PlayerDataUtil {
   BW_SAVING(FollowTaskNum, FollowTaskNum, int)
 
   // Saving setters with further effects ------------------------------------
+  // (the effects above data/ go through PlayerDataHooks)
   // Popularity level: reopens "AlertFansLevelUp", then saves.
   static int PopularityLevel() { return F().popularityLevel; }
   static void PopularityLevel(int v);
