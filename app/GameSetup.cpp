@@ -1,15 +1,21 @@
 #include "app/GameSetup.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "app/GameEnter.h"
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "challenge/ChallengeScreens.h"
 #include "data/player/PlayerDataHooks.h"
+#include "data/player/PlayerScriptCommands.h"
 #include "dressing/DressingScreens.h"
 #include "garden/GardenScreens.h"
 #include "home/HomeScreens.h"
 #include "island/FollowMgr.h"
 #include "island/IslandScreens.h"
+#include "progression/LevelUnlockManager.h"
+#include "progression/LevelUpChain.h"
 #include "progression/ProgressionScreens.h"
 #include "progression/RookieMgr.h"
 
@@ -32,6 +38,26 @@ void InstallPlayerDataHooks() {
   hooks.fansChanged = [](int fans) {
     if (auto* follow = FollowMgr::Instance()) follow->UpFollowLevel(fans);
   };
+  hooks.track = [](const std::string& event, const bw::PropList& properties) {
+    TAMgr::Properties props;
+    for (const auto& [name, value] : properties)
+      std::visit(
+          [&](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, bw::LocalDateTime>) {
+              props.emplace_back(name, bw::FormatLocalDateTime(v.unixMs));
+            } else {
+              props.emplace_back(name, v);
+            }
+          },
+          value);
+    TAMgr::Instance().Track(event, props);
+  };
+  hooks.showTips = [](const std::string& text) { Core::Managers::UIMgr::g_Ins().ShowTips("TipsTipView", text); };
+  hooks.featureUnlocked = [](UnlockType feature) {
+    if (auto* gates = LevelUnlockManager::Instance()) gates->NotifyAll(feature);
+  };
+  hooks.levelReached = [](int level, const std::string& unlockId) { LevelUpChain::Push(level, unlockId); };
+  hooks.unlockClosed = [] { LevelUpChain::CallBack(); };
   PlayerDataHooks::Install(std::move(hooks));
 }
 
@@ -39,6 +65,7 @@ void InstallPlayerDataHooks() {
 
 void InstallGame() {
   InstallPlayerDataHooks();
+  InstallPlayerScriptCommands();
   // In the order of the subsystems; each folder registers its own screens.
   GameEnter::AddStartupHook(RegisterDressingScreens);
   GameEnter::AddStartupHook(RegisterGardenScreens);

@@ -1,7 +1,13 @@
 #include "progression/ProgressionScreens.h"
 
 #include "engine/ui/ComponentRegistry.h"
+#include "progression/AlertLevelUp.h"
+#include "progression/AlertLoginGuid.h"
+#include "progression/AlertUnlock.h"
 
 void RegisterProgressionScreens() {
-  // Each screen class of the folder: ComponentRegistry::Register<T>("T").
+  using bw::ComponentRegistry;
+  ComponentRegistry::Register<AlertLevelUp>("AlertLevelUp");
+  ComponentRegistry::Register<AlertUnlock>("AlertUnlock");
+  ComponentRegistry::Register<AlertLoginGuid>("AlertLoginGuid");
 }

@@ -148,3 +148,9 @@ std::string Utils::Md5Sum(const std::string& strToEncrypt) {
 }
 
 int Utils::GetRank(int rank) { return (rank >= 1 && rank <= 6) ? rank : 1; }
+
+EnemuType::MaterialType Utils::GetMaterialType(int id) {
+  using M = EnemuType::MaterialType;
+  static constexpr M kKinds[] = {M::Corkwood, M::Hardwood, M::Wood, M::Stone, M::Clay, M::Ironore};
+  return id >= 1 && id <= 6 ? kKinds[id - 1] : M::Goldmine;
+}

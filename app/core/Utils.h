@@ -66,6 +66,9 @@ class Utils {
   static int Get_Type(const std::string& type);
   // rank when it is a RankEnum value, else 1 (C).
   static int GetRank(int rank);
+  // The building-material kind of a content material id: 1 Corkwood,
+  // 2 Hardwood, 3 Wood, 4 Stone, 5 Clay, 6 Ironore; any other Goldmine.
+  static EnemuType::MaterialType GetMaterialType(int id);
 
   // Content-table look-ups and list parsers ---------------------------------
   // (defined in data/tables/UtilsTables.cpp)

@@ -172,6 +172,38 @@ class PlayerDataUtil {
   static int ColorNum() { return Item(3); }
   static void ColorNum(int v) { SetItem(3, v); }
 
+  // Currencies, items and level --------------------------------------------
+  // (data/player/PlayerDataUtilCurrency.cpp)
+  // An update adds `num` when the flag is true and spends it otherwise. A
+  // spend larger than the balance is refused and answers false, as is a
+  // negative amount (it would turn a spend into a gain); refused calls
+  // change nothing unless said. Balances never pass the int range.
+  //
+  // Coins: a gain reports "gold_get"; a spend advances achievement "8" by
+  // the amount; both send "UpdateLevelMoney" and save. Refused silently.
+  static bool UpdateCoins(int num, bool type);
+  // Diamonds: a gain reports "gem_get"; "UpdateLevelMoney"; saves.
+  static bool UpdateDiamont(int num, bool type);
+  // Dye: saves; no message, no event.
+  static bool UpdateColorNum(int num, bool type);
+  // Items: a refused spend shows the toast "道具不足", sends "ItemUpdate"
+  // and saves with the count unchanged. The album-card materials (items 30,
+  // 100, 200, 400) recompute their badge.
+  static bool UpdateItem(int itemId, int num, bool isAdd);
+  // Building materials: spends are not tested (the count may go below 0;
+  // callers check the stock); recomputes the Furnish_Create badge; saves.
+  static bool UpdateMaterial(MaterialType type, int num, bool isAdd);
+  // Adds experience: at most one level per call, the surplus kept; nothing
+  // at level 30, or while the level table has no row for the current or the
+  // next level. A level-up reports its events, advances achievements "1"
+  // (and "2" at 3, 10, 15, 20), refreshes the features it opens with their
+  // badges, hands the level-up to the chain of pop-ups (PlayerDataHooks)
+  // and sends "UpLevel". Saves only through the achievement.
+  static void AddEXP(int exp);
+  // Close callback of "AlertUnlock" in the level-up chain: the chain
+  // (progression) places the guide hand and goes on with the next level-up.
+  static void CallBack(const std::string& Pra);
+
   // Daily cycle and progress operations ------------------------------------
   // Draws today's seed-store offers, stores them (saves) and returns them.
   static ListRef<Ref<::dailyStore>> CreateNewDailyStore();
@@ -179,6 +211,8 @@ class PlayerDataUtil {
   static ListRef<Ref<DailyTaskVo>> GetIdLsit();
   // Empties DailyVideoCount and saves.
   static void ResetDailyAdCount();
+  // Today's offers, drawn (and saved) first when the list is empty.
+  static ListRef<Ref<::dailyStore>> GetDailyStoreVos();
   // Advances achievement `id` by num (0 counts as one), recomputes its badge
   // and saves.
   static void UpdateUserAchievement(const std::string& id, int num);

@@ -37,6 +37,11 @@ ListRef<Ref<dailyStore>> PlayerDataUtil::CreateNewDailyStore() {
   return list;
 }
 
+ListRef<Ref<dailyStore>> PlayerDataUtil::GetDailyStoreVos() {
+  if (!DailyStore() || DailyStore()->empty()) DailyStore(CreateNewDailyStore());
+  return DailyStore();
+}
+
 ListRef<Ref<DailyTaskVo>> PlayerDataUtil::GetIdLsit() {
   auto& five = DailyTaskFivePool();
   auto& other = DailyTaskOtherPool();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -181,6 +182,13 @@ bool ScriptRunner::Tap(GameObject* target, const std::string& ref, std::string& 
   return true;
 }
 
+namespace {
+std::map<std::string, ScriptRunner::Command>& Commands() {
+  static std::map<std::string, ScriptRunner::Command> commands;
+  return commands;
+}
+}  // namespace
+
 bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string& rest, std::string& why) {
   const std::string& cmd = args[0];
   auto need = [&](size_t n) {
@@ -332,8 +340,16 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
     quit_ = true;
     return true;
   }
+  auto& commands = Commands();
+  if (auto it = commands.find(cmd); it != commands.end()) {
+    if (!it->second(args, why)) return false;
+    Step();
+    return true;
+  }
   why = "unknown command " + cmd;
   return false;
 }
+
+void ScriptRunner::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 
 }  // namespace bw

@@ -14,6 +14,7 @@
 //   expect-result NAME TEXT  the last answer of a screen opened by "open"
 //                            ("none" when it closed without one)
 //   quit
+//   any command the game added (AddCommand)
 // SCREEN is an open screen's name; a path with blanks is written in double
 // quotes. A step that fails stops the script with its line and the reason.
 #include <functional>
@@ -49,6 +50,12 @@ class ScriptRunner {
 
   // One frame of the script's clock.
   void Step();
+
+  // Commands the game adds for its scripts, by first word (for example
+  // "grant exp 500"). A handler gets the line's words and answers false
+  // with the reason in why. Kept for the process.
+  using Command = std::function<bool(const std::vector<std::string>& args, std::string& why)>;
+  static void AddCommand(const std::string& name, Command command);
 
  private:
   bool Exec(const std::vector<std::string>& args, const std::string& rest, std::string& why);

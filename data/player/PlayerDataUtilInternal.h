@@ -1,0 +1,31 @@
+#pragma once
+// Helpers shared by the store's operation files (not for other callers).
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "app/core/MessageCenter.h"
+#include "data/badges/RedDotManager.h"
+#include "data/badges/RedDotType.h"
+#include "data/player/PlayerDataHooks.h"
+
+namespace player_ops {
+
+// Refreshes the widgets of a badge type.
+inline void NotifyBadge(RedDotType type) {
+  if (RedDotManager* m = RedDotManager::Instance()) m->NotifyAll(type);
+}
+
+inline void Send(const char* name, std::any body = {}) { MessageCenter::Instance().SendMessage(name, std::move(body)); }
+
+inline void Track(const std::string& event, const bw::PropList& properties) {
+  if (const auto& hook = PlayerDataHooks::Current().track) hook(event, properties);
+}
+
+// a + b within the int range.
+inline int AddClamped(int a, int64_t b) {
+  const int64_t r = static_cast<int64_t>(a) + b;
+  return r > INT_MAX ? INT_MAX : r < INT_MIN ? INT_MIN : static_cast<int>(r);
+}
+
+}  // namespace player_ops

@@ -1,0 +1,60 @@
+#include "data/player/PlayerScriptCommands.h"
+
+#include <charconv>
+
+#include "data/player/PlayerDataUtil.h"
+#include "engine/render/ScriptRunner.h"
+
+namespace {
+
+bool Number(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+
+bool Grant(const std::vector<std::string>& a, std::string& why) {
+  int n = 0, id = 0;
+  const std::string what = a.size() > 1 ? a[1] : "";
+  if (what == "item") {
+    if (a.size() != 4 || !Number(a[2], id) || !Number(a[3], n)) return why = "grant item takes an id and a count", false;
+    return PlayerDataUtil::UpdateItem(id, n, true);
+  }
+  if (a.size() != 3 || !Number(a[2], n)) return why = "grant takes exp, coins, diamonds or item and a count", false;
+  if (what == "exp") return PlayerDataUtil::AddEXP(n), true;
+  if (what == "coins") return PlayerDataUtil::UpdateCoins(n, true);
+  if (what == "diamonds") return PlayerDataUtil::UpdateDiamont(n, true);
+  why = "cannot grant " + what;
+  return false;
+}
+
+// expect-player level|exp|coins|diamonds|dye N
+bool ExpectPlayer(const std::vector<std::string>& a, std::string& why) {
+  int want = 0;
+  if (a.size() != 3 || !Number(a[2], want)) return why = "expect-player takes a field and a number", false;
+  const std::string& what = a[1];
+  auto lv = PlayerDataUtil::Level();
+  int have = 0;
+  if (what == "level") {
+    have = lv ? lv->level : 0;
+  } else if (what == "exp") {
+    have = lv ? lv->EXP : 0;
+  } else if (what == "coins") {
+    have = PlayerDataUtil::Coins();
+  } else if (what == "diamonds") {
+    have = PlayerDataUtil::Diamont();
+  } else if (what == "dye") {
+    have = PlayerDataUtil::ColorNum();
+  } else {
+    return why = "expect-player knows level, exp, coins, diamonds and dye", false;
+  }
+  if (have == want) return true;
+  why = what + " is " + std::to_string(have);
+  return false;
+}
+
+}  // namespace
+
+void InstallPlayerScriptCommands() {
+  bw::ScriptRunner::AddCommand("grant", Grant);
+  bw::ScriptRunner::AddCommand("expect-player", ExpectPlayer);
+}
