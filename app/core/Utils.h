@@ -11,6 +11,7 @@
 #include "app/core/EnemuType.h"
 #include "app/core/Weather.h"
 
+enum class RedDotType : int;
 class LevelVo;
 class ClothesVo;
 class SeedVo;
@@ -99,6 +100,17 @@ class Utils {
   static int GetRankCClothes(std::string_view rank);
   // The clothes of that quality, in table order.
   static std::vector<std::shared_ptr<ClothesVo>> GetRankClothesList(EnemuType::ClotheQuality rank);
+
+  // Badge helpers (defined in data/badges/UtilsBadges.cpp) ---------------
+  // The badge type of a clothes part name: "hair" Clothe_Hair ... "earing"
+  // Clothe_Earrings; any other text Clothe_Hair.
+  static RedDotType GetRedDotType(const std::string& key);
+  // The new-clothes list of a part's badge type (null while never used); a
+  // new empty list for any other type.
+  static std::shared_ptr<std::vector<int>> GetClotheRedDotList(RedDotType type);
+  // Adds the piece to (or takes one occurrence from) the part's new-clothes
+  // list, then refreshes the badge type's widgets.
+  static void RefreshClotheRedDot(RedDotType type, int clotheId, bool isAdd);
 
   // Node tweens (defined in app/core/UtilsTweens.cpp) -----------------------
   // Canvas units in one unit of the scene's world space: the game's camera

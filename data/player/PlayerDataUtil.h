@@ -16,9 +16,13 @@
 // place and then hand it to its saving setter.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/player/PlayerVo.h"
 #include "data/player/SaveTypes.h"
+
+class ClothesVo;
+class SuitVo;
 
 #define BW_SAVING(Prop, member, ...)                 \
   static __VA_ARGS__ Prop() { return F().member; } \
@@ -203,6 +207,48 @@ class PlayerDataUtil {
   // Close callback of "AlertUnlock" in the level-up chain: the chain
   // (progression) places the guide hand and goes on with the next level-up.
   static void CallBack(const std::string& Pra);
+
+  // Wardrobe and makeup state ----------------------------------------------
+  // (data/player/PlayerDataUtilWardrobe.cpp)
+  // The one way a clothes item becomes owned: appended to EquipList (no
+  // duplicate test: callers test Utils::isUserHave first), marked new for
+  // its part's badge, filed in the three indexes; saves. An id that is not
+  // in the clothes table is refused (logged).
+  static void UpdateEquip(Equipe type, const std::string& iconName, const std::string& id);
+  // The indexes (no save): per quality and per style tag the first piece of
+  // each part; per suit every piece once.
+  static void UpdateTypeByEquip(const Ref<UserEquipVo>& piece);
+  static void UpdateSuitByEquip(const Ref<UserEquipVo>& piece);
+  static void UpdateStyleByEquip(const Ref<UserEquipVo>& piece);
+  // Overwrites the worn slot of that name in place or appends one; `type`
+  // is a part name (-1 when it names none); saves through SlotLsit.
+  static void UpdateSlot(const std::string& slotName, const std::string& imgName, const std::string& type,
+                         const std::string& id);
+  static Ref<SlotVo> SelectSlot(const std::string& slotName);
+  // Removes the worn slots of that name; does not save.
+  static void RemoveSlot(const std::string& slotName);
+  // The part of the first worn slot showing that clothes id, NONE when the
+  // piece is not worn.
+  static Equipe uninstallEquip(const std::string& id);
+  static bool isEquip(const std::string& id);
+  // Marks the colour variant worn (bl) or not, owning it first (then
+  // "AddColorEquip" with the id); the other owned variants of the same
+  // clothes (colorList) are taken off. No save.
+  static void AddEquipColor(int id, const std::vector<std::string>& colorList, bool bl);
+  static Ref<UserColorVo> isColorEquip(int id);
+  static void ChangeEquip(int id, const std::vector<std::string>& colorList);
+  // The unlocked makeup item stored under the key type (kind name + id).
+  static Ref<UsermakeUp> GetMakeUp(const std::string& type);
+  // Unlocks makeup item id of that kind under the key type + id; saves. An
+  // item already unlocked is kept as it is.
+  static void UnlockMakeUp(const std::string& type, int id);
+  // The summon guarantee counter of a suit: one more (the dictionary made
+  // when missing); saves.
+  static void UpdateClotheGuaranteed(int suitId);
+  // Takes the suit's BaodiNum off its counter (not below 0; a suit without
+  // a counter gets one of 0); saves. Nothing while the dictionary is null.
+  static void ClearnClotheGuaranteed(const SuitVo& suit);
+  static void ClearnClotheGuaranteed(const ClothesVo& clothes);
 
   // Daily cycle and progress operations ------------------------------------
   // Draws today's seed-store offers, stores them (saves) and returns them.

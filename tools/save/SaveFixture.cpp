@@ -8,6 +8,8 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/player/SaveFile.h"
+#include "app/core/Utils.h"
+#include "data/tables/ClothesVo.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/JsonUtils.h"
 #include "engine/core/Paths.h"
@@ -43,6 +45,12 @@ Line Split(const std::string& text) {
     if (from != std::string::npos && to >= from) l.rest = text.substr(from, to - from + 1);
   }
   return l;
+}
+
+bool Owned(const std::string& id) {
+  for (const auto& e : *PlayerDataUtil::EquipList())
+    if (e && e->id == id) return true;
+  return false;
 }
 
 class Applier {
@@ -122,6 +130,20 @@ class Applier {
       if (n < 0 || n > 5) return Fail("stamina runs from 0 to 5");
       f.power = static_cast<int>(n);
       f.RecoverPowerTime = n >= 5 && l.words.size() == 2 ? 0 : NowMs() - ago * 1000;
+    } else if (op == "own-clothes") {
+      if (l.words.size() < 2) return Fail("own-clothes takes all or clothes ids");
+      std::vector<std::string> ids;
+      if (Is(l, {"all"})) {
+        for (const auto& [id, row] : JsonDic::dicClothes) ids.push_back(id);
+      } else {
+        ids.assign(l.words.begin() + 1, l.words.end());
+      }
+      for (const std::string& id : ids) {
+        auto row = Utils::EquipData(id);
+        if (!row) return Fail("no clothes " + id);
+        if (Owned(id)) continue;
+        PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(row->partID)), row->iconName, id);
+      }
     } else if (op == "started") {
       int64_t m = 0;
       if (!Ints(l, 1, {&m})) return false;
@@ -172,18 +194,27 @@ bool SaveFixture::Apply(const std::string& text, std::string* error) {
     if (error) *error = "no player is loaded";
     return false;
   }
+  // Each operation saves as in the game; only the last save goes to the disk.
+  struct NoFlush {
+    bool was = SaveFile::FlushToDisk();
+    NoFlush() { SaveFile::FlushToDisk() = false; }
+    ~NoFlush() { SaveFile::FlushToDisk() = was; }
+  };
   std::istringstream in(text);
   std::string raw;
   int number = 0;
   std::string why;
   Applier apply(&why);
-  while (std::getline(in, raw)) {
-    ++number;
-    Line l = Split(raw);
-    if (l.words.empty() || l.words[0][0] == '#') continue;
-    if (!apply.Run(l)) {
-      if (error) *error = "line " + std::to_string(number) + ": " + why + " (" + raw + ")";
-      return false;
+  {
+    NoFlush quick;
+    while (std::getline(in, raw)) {
+      ++number;
+      Line l = Split(raw);
+      if (l.words.empty() || l.words[0][0] == '#') continue;
+      if (!apply.Run(l)) {
+        if (error) *error = "line " + std::to_string(number) + ": " + why + " (" + raw + ")";
+        return false;
+      }
     }
   }
   PlayerDataUtil::SaveJSON();

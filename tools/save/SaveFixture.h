@@ -17,6 +17,8 @@
 //   fans N | popularity N          fan count and popularity level, stored raw
 //   power N [window SECONDS]       stamina, its regeneration window begun
 //                                  SECONDS ago (0 when not given)
+//   own-clothes all|ID ...         owns these clothes (all: the whole
+//                                  table) through the game's own grant
 //   started MINUTES                first start that many minutes ago
 //   music on|off | sound on|off
 // Later operations override earlier ones; times are taken from the clock
@@ -27,7 +29,8 @@ class SaveFixture {
  public:
   // Applies the text to the store, which must hold a loaded or new player,
   // and saves. False with the line and the reason in *error on the first
-  // line that cannot be applied (nothing is saved then).
+  // line that cannot be applied; the file then holds no more than what the
+  // game's own operations of the lines before it saved.
   static bool Apply(const std::string& text, std::string* error);
 
   // Start-up for the tool: loads the content tables, writes a new player

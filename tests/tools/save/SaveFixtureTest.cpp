@@ -5,6 +5,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/player/SaveFile.h"
+#include "data/tables/JsonDic.h"
 #include "data/tables/JsonUtils.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Singletons.h"
@@ -75,6 +76,22 @@ TEST_F(SaveFixtureTest, DescribedPlayerLoadsBack) {
   // What the fixture does not name keeps the new player's values.
   EXPECT_EQ(vo.ChooseRoomId, 1);
   EXPECT_EQ(vo.userSeed->size(), 1u);
+}
+
+TEST_F(SaveFixtureTest, OwnedClothesAreGrantedAsTheGameGrantsThem) {
+  PlayerVo some = WriteAndLoad("own-clothes 10103 10103");
+  const size_t base = some.equip->size();
+  EXPECT_EQ(some.equip->back()->id, "10103");
+  PlayerVo all = WriteAndLoad("own-clothes all");
+  // A new player owns nothing yet; every piece once, each in its indexes.
+  EXPECT_EQ(all.equip->size(), JsonDic::dicClothes.size());
+  EXPECT_EQ(base, 1u);
+  size_t bySuit = 0;
+  for (const auto& [suit, list] : *all.suitByEquip) bySuit += list->size();
+  EXPECT_EQ(bySuit, JsonDic::dicClothes.size());
+  std::string error;
+  EXPECT_FALSE(SaveFixture::Write("own-clothes 424242", &error));
+  EXPECT_NE(error.find("no clothes 424242"), std::string::npos) << error;
 }
 
 TEST_F(SaveFixtureTest, MinorAndNoIdentity) {
