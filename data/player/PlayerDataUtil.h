@@ -20,6 +20,7 @@
 
 #include "data/player/PlayerVo.h"
 #include "data/player/SaveTypes.h"
+#include "data/tables/RankEnum.h"
 
 class ClothesVo;
 class SuitVo;
@@ -249,6 +250,34 @@ class PlayerDataUtil {
   // a counter gets one of 0); saves. Nothing while the dictionary is null.
   static void ClearnClotheGuaranteed(const SuitVo& suit);
   static void ClearnClotheGuaranteed(const ClothesVo& clothes);
+
+  // Garden state operations -------------------------------------------------
+  // (data/player/PlayerDataUtilGarden.cpp)
+  // Seeds: true adds seedCount to the stack of seedId (a new stack is
+  // appended at the end) and sends "UpdateUserSeedCount" with it; false
+  // takes seedCount from an existing stack, removes it at 0 or below and
+  // sends "ReduceSeedCount" with it (the removed stack shows its count);
+  // taking from a missing stack changes nothing and sends nothing. The body
+  // is the stack (Ref<UserSeedVo>). Saves in every case.
+  static void UpdateUserSeed(const std::string& seedId, const std::string& rank, int seedCount,
+                             const std::string& iconName, bool isBool);
+  // The first stack of that seed id, or null.
+  static Ref<UserSeedVo> SelectUserSeedVo(const std::string& seedId);
+  // The RankEnum value named by the text ("C" ... "L"); C for any other.
+  static RankEnum GetRank(const std::string& rank);
+  // Overwrites the plot's record in place or appends one; saves.
+  static void UpdateFlower(const std::string& id, const std::string& seedId, int64_t time, FlowerType type,
+                           StageTyope sType);
+  // The first record with that plot id, or null.
+  static Ref<FlowerVo> SelectUserFlower(const std::string& id);
+  // Removes the plot's record when present; saves.
+  static void RemoveFlowerInfo(const std::string& id);
+  // Records a plot opened by videos (key -> plot id) through the saving
+  // setter; a key already present is left as it is.
+  static void AddFlowerState(const std::string& key, const std::string& id);
+  // The flower handbook's count of that seed + num (a new entry starts at
+  // num); saves.
+  static void UpdatePBFlower(int seedId, int num);
 
   // Daily cycle and progress operations ------------------------------------
   // Draws today's seed-store offers, stores them (saves) and returns them.
