@@ -2,11 +2,15 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <vector>
 #include <cstdint>
 #include <memory>
 
 #include "data/tables/JsonDic.h"
+#include "data/tables/JsonErrorPlace.h"
 #include "data/tables/TableField.h"
 #include "data/tables/TableText.h"
 #include "data/tables/TagManager.h"
@@ -36,17 +40,35 @@ void RegisterReset() {
 
 std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// A fault of one record (and field, when one is named): "asset: record "1",
+// field "id": why". A record may be named "" in the file, so its name is
+// always shown.
 bool Fail(std::string* error, std::string_view asset, std::string_view record, std::string_view field,
           std::string_view why) {
   if (error) {
-    std::string msg = std::string(asset);
-    if (!record.empty() || field.empty()) msg += ": record " + Quote(record);
+    std::string msg = std::string(asset) + ": record " + Quote(record);
     if (!field.empty()) msg += ", field " + Quote(field);
     msg += ": ";
     msg += why;
     *error = std::move(msg);
   }
   return false;
+}
+
+// A fault of the whole file: "asset: why".
+bool FailFile(std::string* error, std::string_view asset, std::string_view why) {
+  if (error) *error = std::string(asset) + ": " + std::string(why);
+  return false;
+}
+
+// The message for a text the parser refused: where it goes wrong, in which
+// record and field, and what is wrong there.
+bool FailUnreadable(std::string* error, std::string_view asset, std::string_view text, simdjson::error_code err) {
+  JsonErrorPlace at = LocateJsonError(text);
+  std::string why = at.found ? "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": " + at.what
+                             : std::string("not readable JSON (") + simdjson::error_message(err) + ")";
+  if (at.found && at.inRecord) return Fail(error, asset, at.record, at.inField ? at.field : "", why);
+  return FailFile(error, asset, why);
 }
 
 // Text rule: a string is the text, a number its decimal text, true and
@@ -56,7 +78,11 @@ bool ReadText(element v, std::string& out) {
   switch (v.type()) {
     case element_type::STRING: {
       std::string_view s = v.get_string().value_unsafe();
-      out.assign(s.data(), s.size());
+      // A fresh record's text is empty: building it is cheaper than assigning.
+      if (out.empty())
+        out = std::string(s);
+      else
+        out.assign(s.data(), s.size());
       return true;
     }
     case element_type::INT64: out = std::to_string(v.get_int64().value_unsafe()); return true;
@@ -163,20 +189,56 @@ bool ReadField(const TableField<T>& f, element v, T& rec, std::string* why) {
 // to fields by exact key; the search starts after the last match, so a
 // record written in field order costs one comparison per member. A member
 // written twice in one record: the later one counts.
+// A field key as the record loop compares it: length and the first eight
+// bytes decide almost every comparison without a call to memcmp.
+struct KeyProbe {
+  uint64_t head = 0;
+  size_t size = 0;
+  explicit KeyProbe(std::string_view k) : size(k.size()) {
+    std::memcpy(&head, k.data(), std::min<size_t>(k.size(), 8));
+  }
+  bool Matches(const KeyProbe& other, std::string_view a, std::string_view b) const {
+    return size == other.size && head == other.head && (size <= 8 || a == b);
+  }
+};
+
+template <class T>
+struct FieldIndex {
+  std::vector<KeyProbe> probes;
+  uint64_t required = 0;
+  FieldIndex() {
+    const TableFields<T> fields = T::Fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      probes.emplace_back(fields[i].key);
+      if (fields[i].Required()) required |= uint64_t{1} << i;
+    }
+  }
+  static const FieldIndex& Get() {
+    static const FieldIndex index;
+    return index;
+  }
+};
+
+// Reads every field of one record from its JSON object. Members are matched
+// to fields by exact key; the search starts after the last match, so a
+// record written in field order costs one comparison per member. A member
+// written twice in one record: the later one counts.
 template <class T>
 bool ReadRecord(simdjson::dom::object obj, T& rec, std::string_view asset, std::string_view record,
                 std::string* error) {
   const TableFields<T> fields = T::Fields();
+  const FieldIndex<T>& index = FieldIndex<T>::Get();
   const size_t n = fields.size();
   uint64_t seen = 0;
   size_t cursor = 0;
   std::string why;
   for (auto member : obj) {
     std::string_view key = member.key;
+    KeyProbe probe(key);
     size_t idx = cursor;
     size_t found = n;
     for (size_t k = 0; k < n; ++k) {
-      if (fields[idx].key == key) {
+      if (index.probes[idx].Matches(probe, fields[idx].key, key)) {
         found = idx;
         break;
       }
@@ -187,32 +249,45 @@ bool ReadRecord(simdjson::dom::object obj, T& rec, std::string_view asset, std::
     seen |= uint64_t{1} << found;
     if (!ReadField(fields[found], member.value, rec, &why)) return Fail(error, asset, record, key, why);
   }
-  for (size_t i = 0; i < n; ++i) {
-    if (fields[i].Required() && !(seen & (uint64_t{1} << i))) {
-      return Fail(error, asset, record, fields[i].key, "the member is missing");
-    }
+  if ((seen & index.required) != index.required) {
+    for (size_t i = 0; i < n; ++i)
+      if (fields[i].Required() && !(seen & (uint64_t{1} << i)))
+        return Fail(error, asset, record, fields[i].key, "the member is missing");
   }
   return true;
 }
 
 // Fetches and parses one asset and hands each record, in file order, to
 // add(name, record, error). A missing asset is an empty table.
-template <class T, class Add>
-bool LoadRecords(std::string_view asset, std::string* error, Add&& add) {
+template <class T, class Add, class Reserve>
+bool LoadRecords(std::string_view asset, std::string* error, Add&& add, Reserve&& reserve) {
   static_assert(sizeof(uint64_t) * 8 >= 64);
-  if (T::Fields().size() > 64) return Fail(error, asset, {}, {}, "record type has too many fields");
+  if (T::Fields().size() > 64) return FailFile(error, asset, "record type has too many fields");
   // The asset is found the way Resources::LoadText finds a text, then read
   // straight into a padded buffer, which the parser reads without a copy.
   std::string file = bw::Resources::Resolve(asset, {".json", ".txt", ".bytes", ""});
-  if (file.empty()) return true;
+  // A missing or unreadable asset is an empty table; start-up goes on, but
+  // a shipped table that is not there is worth a line in the log.
+  if (file.empty()) {
+    bw::Log::Warn("Content tables: no file for ", asset, " under ", bw::Resources::Root(), "; the table is empty");
+    return true;
+  }
   simdjson::padded_string text;
-  if (simdjson::padded_string::load(file).get(text)) return true;  // unreadable: no text resource
+  if (simdjson::padded_string::load(file).get(text)) {
+    bw::Log::Warn("Content tables: ", file, " cannot be read; the table is empty");
+    return true;
+  }
+  // A byte-order mark some editors write is skipped.
+  std::string_view body(text.data(), text.size());
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
   element root;
-  auto err = Parser().parse(text).get(root);
-  if (err) return Fail(error, asset, {}, {}, std::string("not readable JSON (") + simdjson::error_message(err) + ")");
+  // The padding after the text stays in place when the mark is skipped.
+  auto err = Parser().parse(body.data(), body.size(), false).get(root);
+  if (err) return FailUnreadable(error, asset, body, err);
   if (root.type() == element_type::ARRAY) return true;  // an array has no members: no records
-  if (root.type() != element_type::OBJECT) return Fail(error, asset, {}, {}, "the text holds no JSON object");
+  if (root.type() != element_type::OBJECT) return FailFile(error, asset, "the text holds no JSON object");
   simdjson::dom::object members = root.get_object().value_unsafe();
+  reserve(members.size());
   for (auto member : members) {
     if (member.value.type() != element_type::OBJECT) {
       return Fail(error, asset, member.key, {}, "the record is not a JSON object");
@@ -224,6 +299,11 @@ bool LoadRecords(std::string_view asset, std::string* error, Add&& add) {
   return true;
 }
 
+template <class T, class Add>
+bool LoadRecords(std::string_view asset, std::string* error, Add&& add) {
+  return LoadRecords<T>(asset, error, std::forward<Add>(add), [](size_t) {});
+}
+
 // Keyed by the root member name; a repeated name keeps the later record in
 // the place of the first.
 template <class T>
@@ -231,7 +311,7 @@ bool LoadByName(std::string_view asset, TextDic<T>& dic, std::string* error) {
   return LoadRecords<T>(asset, error, [&](std::string_view name, std::shared_ptr<T> rec, std::string*) {
     dic.Set(std::string(name), std::move(rec));
     return true;
-  });
+  }, [&](size_t n) { dic.Reserve(dic.size() + n); });
 }
 
 // Keyed by an int field; a repeated value fails.
@@ -244,7 +324,7 @@ bool LoadByInt(std::string_view asset, int T::*keyField, std::string_view keyNam
       return Fail(e, asset, name, keyName, "key " + std::to_string(key) + " occurs twice");
     }
     return true;
-  });
+  }, [&](size_t n) { dic.Reserve(dic.size() + n); });
 }
 
 // Keyed by a text field; a missing or repeated value fails.
@@ -257,7 +337,7 @@ bool LoadByText(std::string_view asset, std::string T::*keyField, std::string_vi
     std::string copy = key;
     if (!dic.Add(copy, std::move(rec))) return Fail(e, asset, name, keyName, "key " + Quote(copy) + " occurs twice");
     return true;
-  });
+  }, [&](size_t n) { dic.Reserve(dic.size() + n); });
 }
 
 // Grouped by an int field: each value's list, in file order, created at its

@@ -1,8 +1,11 @@
 #pragma once
 // A dictionary that keeps its keys in the order they were first added, with
 // hashed look-up. Text keys can be looked up by std::string_view without a
-// copy. Setting an existing key replaces its value in place.
+// copy. Setting an existing key replaces its value in place. Entries never
+// move once added (a deque), so the index of a text-keyed dictionary holds
+// views of the entries' own keys instead of second copies.
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,8 +27,8 @@ class OrderedDic {
   using Entry = std::pair<K, V>;
   // Look-up key: std::string_view for text keys, the key type otherwise.
   using LookupKey = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, K>;
-  using iterator = typename std::vector<Entry>::iterator;
-  using const_iterator = typename std::vector<Entry>::const_iterator;
+  using iterator = typename std::deque<Entry>::iterator;
+  using const_iterator = typename std::deque<Entry>::const_iterator;
 
   size_t size() const { return entries_.size(); }
   size_t Count() const { return entries_.size(); }
@@ -60,25 +63,22 @@ class OrderedDic {
 
   // Adds key at the end; false (and no change) when it is already present.
   bool Add(K key, V value) {
-    auto [it, added] = index_.try_emplace(key, entries_.size());
-    if (!added) return false;
-    entries_.emplace_back(std::move(key), std::move(value));
+    if (ContainsKey(key)) return false;
+    Append(std::move(key), std::move(value));
     return true;
   }
   // Replaces the value of a present key in place, or adds the key at the end.
   void Set(K key, V value) {
-    auto [it, added] = index_.try_emplace(key, entries_.size());
-    if (added) {
-      entries_.emplace_back(std::move(key), std::move(value));
-    } else {
-      entries_[it->second].second = std::move(value);
+    if (V* v = Find(key)) {
+      *v = std::move(value);
+      return;
     }
+    Append(std::move(key), std::move(value));
   }
   // The value under key, added at the end as a default value when absent.
   V& GetOrAdd(const K& key) {
-    auto [it, added] = index_.try_emplace(key, entries_.size());
-    if (added) entries_.emplace_back(key, V{});
-    return entries_[it->second].second;
+    if (V* v = Find(key)) return *v;
+    return Append(key, V{});
   }
 
   std::vector<K> Keys() const {
@@ -88,10 +88,7 @@ class OrderedDic {
     return keys;
   }
 
-  void Reserve(size_t n) {
-    entries_.reserve(n);
-    index_.reserve(n);
-  }
+  void Reserve(size_t n) { index_.reserve(n); }
   void Clear() {
     entries_.clear();
     index_.clear();
@@ -99,6 +96,11 @@ class OrderedDic {
 
  private:
   using Hash = std::conditional_t<std::is_same_v<K, std::string>, ordered_dic_detail::TextHash, std::hash<K>>;
-  std::vector<Entry> entries_;
-  std::unordered_map<K, size_t, Hash, std::equal_to<>> index_;
+  V& Append(K key, V value) {
+    Entry& e = entries_.emplace_back(std::move(key), std::move(value));
+    index_.emplace(LookupKey(e.first), entries_.size() - 1);
+    return e.second;
+  }
+  std::deque<Entry> entries_;
+  std::unordered_map<LookupKey, size_t, Hash, std::equal_to<>> index_;
 };

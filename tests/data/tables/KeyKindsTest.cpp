@@ -2,10 +2,12 @@
 // stops the load.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ContentFiles.h"
+#include "engine/core/Log.h"
 
 using DT = JsonUtils::DataType;
 
@@ -111,6 +113,53 @@ TEST_F(KeyKindsTest, UnreadableTextStopsTheTable) {
       EXPECT_EQ(error.rfind("Confs/land", 0), 0u) << c.json << ": " << error;
     }
   }
+}
+
+TEST_F(KeyKindsTest, ErrorsSayWhereTheTextGoesWrong) {
+  struct Case {
+    const char* what;
+    std::string json;
+    std::string error;  // exactly
+  } cases[] = {
+      {"no object", "12", "Confs/land: the text holds no JSON object"},
+      {"empty", "", "Confs/land: line 1, column 1: the text ends where a value should be"},
+      {"missing colon", "{\"1\": {\"id\": 1},\n \"2\": {\"id\" 2}}",
+       "Confs/land: record \"2\": line 2, column 13: ':' is expected after a member name"},
+      {"bad value", "{\"1\": {\"id\": 1, \"name\": flase}}",
+       "Confs/land: record \"1\", field \"name\": line 1, column 25: unexpected character 'f'"},
+      {"number out of range", "{\"1\": {\"id\": 1},\n\"7\": {\"id\": 7, \"x\": 1e400}}",
+       "Confs/land: record \"7\", field \"x\": line 2, column 21: the number 1e400 is out of range"},
+      {"unclosed text", "{\"1\": {\"name\": \"花园}}",
+       "Confs/land: record \"1\", field \"name\": line 1, column 16: a text is not closed"},
+      {"after the end", "{}}", "Confs/land: line 1, column 3: text after the end of the JSON value"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    JsonDic::Clear();
+    Write("land", c.json);
+    EXPECT_EQ(Load(DT::LAND), c.error);
+  }
+}
+
+TEST_F(KeyKindsTest, AByteOrderMarkIsSkipped) {
+  Write("land", "\xEF\xBB\xBF{\"1\": {\"id\": 1}, \"2\": {\"id\": 2}}");
+  EXPECT_EQ(Load(DT::LAND), "");
+  EXPECT_EQ(JsonDic::dicLand.size(), 2u);
+}
+
+TEST_F(KeyKindsTest, AMissingTableFileIsEmptyAndNamedInTheLog) {
+  std::vector<std::string> warnings;
+  auto old = bw::Log::SetSink([&](bw::LogLevel level, const std::string& line) {
+    if (level == bw::LogLevel::Warning) warnings.push_back(line);
+  });
+  std::filesystem::create_directories(std::filesystem::path(bw::Resources::Root()) / "Confs" / "land.json");  // a folder
+  EXPECT_EQ(Load(DT::LAND), "");
+  EXPECT_EQ(Load(DT::SEED), "");
+  bw::Log::SetSink(old);
+  EXPECT_TRUE(JsonDic::dicLand.empty());
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("Confs/land"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("Confs/seed"), std::string::npos) << warnings[1];
 }
 
 TEST_F(KeyKindsTest, MissingAssetsAreEmptyTables) {
