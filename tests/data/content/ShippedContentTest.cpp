@@ -119,7 +119,10 @@ TEST_F(ShippedContentTest, ClothesNameTheirPartsSuitsStylesAndColours) {
   }
   EXPECT_EQ(partsSeen.size(), JsonDic::dicParts.size());
   for (const auto& [part, byStyle] : JsonDic::dicLabelClothes) EXPECT_FALSE(byStyle.empty()) << part;
+  // The book's brand tab shows at least ten brands, each with its clothes.
+  EXPECT_GE(JsonDic::dicBrand.size(), 10u);
   for (const auto& [key, vo] : JsonDic::dicBrand) {
+    EXPECT_FALSE(vo->clothesID.empty()) << key;
     for (int c : vo->clothesID) EXPECT_EQ(Utils::EquipData(std::to_string(c))->suitID, vo->Id) << c;
   }
   for (const char* suit : {"301", "302", "601", "701"}) EXPECT_TRUE(JsonDic::dicSuit.ContainsKey(std::stoi(suit)));
