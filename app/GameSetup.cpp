@@ -4,9 +4,13 @@
 #include <variant>
 
 #include "app/GameEnter.h"
+#include "app/services/MusicMgr.h"
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "challenge/ChallengeScreens.h"
+#include "data/clocks/ClockHooks.h"
+#include "data/clocks/PowerMgr.h"
+#include "data/clocks/SeasonTimeMgr.h"
 #include "data/player/PlayerDataHooks.h"
 #include "data/player/PlayerScriptCommands.h"
 #include "dressing/DressingScreens.h"
@@ -61,11 +65,27 @@ void InstallPlayerDataHooks() {
   PlayerDataHooks::Install(std::move(hooks));
 }
 
+void InstallClockHooks() {
+  ClockHooks hooks;
+  hooks.dayBegan = [] {
+    if (MusicMgr* m = MusicMgr::Instance()) m->PlayEffect(MusicType::SoundEffect::eff_moring, 1);
+  };
+  ClockHooks::Install(std::move(hooks));
+}
+
+// The calendar and stamina start with the game.
+void StartClocks() {
+  if (auto* calendar = SeasonTimeMgr::Instance()) calendar->InitSeasonTimeManager();
+  if (auto* stamina = PowerMgr::Instance()) stamina->InitPowerMgr();
+}
+
 }  // namespace
 
 void InstallGame() {
   InstallPlayerDataHooks();
   InstallPlayerScriptCommands();
+  InstallClockHooks();
+  GameEnter::AddStartupHook(StartClocks);
   // In the order of the subsystems; each folder registers its own screens.
   GameEnter::AddStartupHook(RegisterDressingScreens);
   GameEnter::AddStartupHook(RegisterGardenScreens);

@@ -278,6 +278,11 @@ class PlayerDataUtil {
   // The flower handbook's count of that seed + num (a new entry starts at
   // num); saves.
   static void UpdatePBFlower(int seedId, int num);
+  // Stamina (no range check here: PowerMgr checks), the start of its
+  // regeneration window, the calendar origin; each saves.
+  static void UpdatePower(int num);
+  static void UpdateRecoverPower(int64_t num);
+  static void UpdateStartTime(int64_t num);
 
   // Daily cycle and progress operations ------------------------------------
   // Draws today's seed-store offers, stores them (saves) and returns them.

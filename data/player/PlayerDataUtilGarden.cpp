@@ -1,5 +1,6 @@
-// The garden's saved state: seed stacks, plot records, plots opened by
-// videos and the flower handbook's counts.
+// The garden's and the home's saved state: seed stacks, plot records,
+// plots opened by videos, the flower handbook's counts, and the fields the
+// stamina clock and the calendar write.
 #include <algorithm>
 
 #include "app/core/MessageName.h"
@@ -89,5 +90,22 @@ void PlayerDataUtil::UpdatePBFlower(int seedId, int num) {
   if (!dic) dic = NewDic<int, int>();
   int& count = dic->GetOrAdd(seedId);
   count = player_ops::AddClamped(count, num);
+  SaveJSON();
+}
+
+// Stamina and calendar fields ---------------------------------------------------
+
+void PlayerDataUtil::UpdatePower(int num) {
+  power(num);
+  SaveJSON();
+}
+
+void PlayerDataUtil::UpdateRecoverPower(int64_t num) {
+  recoverPowerTime(num);
+  SaveJSON();
+}
+
+void PlayerDataUtil::UpdateStartTime(int64_t num) {
+  StartTime(num);
   SaveJSON();
 }
