@@ -1,10 +1,15 @@
 #include "app/AppScreens.h"
 
+#include "app/core/Tips.h"
+#include "app/hud/currencyNode.h"
+#include "app/screens/AdScreens.h"
 #include "app/screens/AlertGet.h"
+#include "app/screens/AlertShopYesOrNo.h"
 #include "app/screens/AlertYesOrNo.h"
 #include "app/screens/TipsTipView.h"
 #include "app/ui/EventTriggerListener.h"
 #include "app/ui/SpriteAnim.h"
+#include "app/ui/UIMgr.h"
 #include "engine/ui/ComponentRegistry.h"
 
 void RegisterAppScreens() {
@@ -14,4 +19,9 @@ void RegisterAppScreens() {
   ComponentRegistry::Register<AlertGet>("AlertGet");
   ComponentRegistry::Register<EventTriggerListener>("EventTriggerListener");
   ComponentRegistry::Register<SpriteAnim>("SpriteAnim");
+  ComponentRegistry::Register<AlertShopYesOrNo>("AlertShopYesOrNo");
+  ComponentRegistry::Register<currencyNode>("currencyNode");
+  InstallAdScreens();
+  // Code below the window manager shows its toasts through this.
+  Tips::Install([](const std::string& text) { Core::Managers::UIMgr::g_Ins().ShowTips("TipsTipView", text); });
 }

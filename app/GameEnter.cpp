@@ -6,6 +6,7 @@
 #include "app/core/MessageCenter.h"
 #include "app/core/TimerManager.h"
 #include "app/core/Utils.h"
+#include "app/services/AdFunction.h"
 #include "app/services/PlayerMusicSettings.h"
 #include "app/ui/UIMgr.h"
 #include "app/ui/UIScreenLocator.h"
@@ -13,8 +14,10 @@
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace {
@@ -54,6 +57,9 @@ void GameEnter::Awake() {
   bw::UiRoots roots = bw::UiCanvas::Create(world());
   Core::Managers::UIMgr::g_Ins().InitUIRoot(nullptr, nullptr, roots.root, roots.windows, roots.alerts, roots.tips);
   UIScreenLocator::Install();
+  // The advertising service, then the crash reporter with its app id.
+  if (AdFunction* ad = AdFunction::Instance()) ad->initTopOnSDK();
+  bw::Services::Crash().Start(bw::Settings::GetString("crash.app_id", "3e9a7c1f52"));
   started_ = true;
 }
 

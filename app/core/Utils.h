@@ -112,6 +112,20 @@ class Utils {
   // list, then refreshes the badge type's widgets.
   static void RefreshClotheRedDot(RedDotType type, int clotheId, bool isAdd);
 
+  // Purchases (app/screens/UtilsPurchases.cpp) ----------------------------
+  // Price types of the goods purchases: 1 coins, 2 diamonds, 3 a rewarded
+  // video; any other buys nothing. Too few diamonds opens the
+  // out-of-diamonds prompt "AlertShopYesOrNo", too few coins the question
+  // whether to go to the shop; a video purchase only asks for the video
+  // (the offering screen grants the goods when it hears "VideoOverUpdate").
+  // Goods whose record does not exist are neither paid nor asked a video for.
+  static void BuyCoinByDiamond(int diamondNum, int coinNum);
+  static void BuyEquipByCurrency(int equipId, int curryType, int curryNum);
+  static void BuySeedByCurrency(int seedId, int seedNum, int curryType, int curryNum);
+  static void BuyMaterialByCurrency(int materialId, int materialNum, int curryType, int curryNum);
+  // The coin prompt's answer: "1" opens the shop on its currency tab.
+  static void diaCallback(const std::string& pArg);
+
   // Node tweens (defined in app/core/UtilsTweens.cpp) -----------------------
   // Canvas units in one unit of the scene's world space: the game's camera
   // shows ten world units over the 1920 units of the canvas height.
