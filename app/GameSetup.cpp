@@ -1,9 +1,8 @@
 #include "app/GameSetup.h"
 
-#include <type_traits>
-#include <variant>
-
 #include "app/GameEnter.h"
+#include "app/core/Tips.h"
+#include "app/services/AdScriptCommands.h"
 #include "app/services/MusicMgr.h"
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
@@ -43,20 +42,9 @@ void InstallPlayerDataHooks() {
     if (auto* follow = FollowMgr::Instance()) follow->UpFollowLevel(fans);
   };
   hooks.track = [](const std::string& event, const bw::PropList& properties) {
-    TAMgr::Properties props;
-    for (const auto& [name, value] : properties)
-      std::visit(
-          [&](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, bw::LocalDateTime>) {
-              props.emplace_back(name, bw::FormatLocalDateTime(v.unixMs));
-            } else {
-              props.emplace_back(name, v);
-            }
-          },
-          value);
-    TAMgr::Instance().Track(event, props);
+    TAMgr::Instance().Track(event, properties);
   };
-  hooks.showTips = [](const std::string& text) { Core::Managers::UIMgr::g_Ins().ShowTips("TipsTipView", text); };
+  hooks.showTips = Tips::Show;
   hooks.featureUnlocked = [](UnlockType feature) {
     if (auto* gates = LevelUnlockManager::Instance()) gates->NotifyAll(feature);
   };
@@ -86,6 +74,7 @@ void InstallGame() {
   InstallPlayerScriptCommands();
   InstallClockHooks();
   GameEnter::AddStartupHook(StartClocks);
+  InstallAdScriptCommands();
   // In the order of the subsystems; each folder registers its own screens.
   GameEnter::AddStartupHook(RegisterDressingScreens);
   GameEnter::AddStartupHook(RegisterGardenScreens);

@@ -47,13 +47,15 @@ void currencyNode::Refresh() {
 
 void currencyNode::OnClick() {
   Kesto::UI::BaseWin::PlayClickEffect();
-  Core::Managers::UIMgr::g_Ins().ShowAlert("AlertYesOrNo", "是要前往商店？", [](const std::optional<std::string>& r) {
-    if (r.value_or("") != "1") return;
-    auto& ui = Core::Managers::UIMgr::g_Ins();
-    if (ui.IsExitsAlert("AlertShopView")) {
-      if (ShowCurrency()) ShowCurrency()(2);
-    } else {
-      ui.ShowAlert("AlertShopView", "currency");
-    }
-  });
+  Core::Managers::UIMgr::g_Ins().ShowAlert("AlertYesOrNo", "是要前往商店？", AlertCallBack(this, &currencyNode::OnShopAnswer));
+}
+
+void currencyNode::OnShopAnswer(const std::optional<std::string>& answer) {
+  if (answer.value_or("") != "1") return;
+  auto& ui = Core::Managers::UIMgr::g_Ins();
+  if (ui.IsExitsAlert("AlertShopView")) {
+    if (ShowCurrency()) ShowCurrency()(2);
+  } else {
+    ui.ShowAlert("AlertShopView", "currency");
+  }
 }

@@ -4,6 +4,8 @@
 // both buttons. It shows the balances on its first frame and on every
 // "UpdateLevelMoney"; a tap asks whether to go to the shop.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/core/Message.h"
 #include "engine/core/GameObject.h"
@@ -29,4 +31,5 @@ class currencyNode : public bw::Component {
  private:
   void OnMoney(const Message&) { Refresh(); }
   void OnClick();
+  void OnShopAnswer(const std::optional<std::string>& answer);
 };

@@ -9,9 +9,6 @@
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
-#include "data/tables/ClothesVo.h"
-#include "data/tables/RankEnum.h"
-#include "data/tables/SeedVo.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -29,6 +26,11 @@ struct Goods {
   const char* diamondReason;
   const char* coinReason;
 };
+
+// The coin prompt's close callback; the cross answers nothing.
+void CoinPromptAnswer(const std::optional<std::string>& answer) {
+  if (answer) Utils::diaCallback(*answer);
+}
 
 // A spend with its analytics event: the balance before, the spend, and
 // "<gem|gold>_consume" when it went through.
@@ -50,8 +52,7 @@ void Buy(const Goods& goods, int curryType, int curryNum) {
     return;
   }
   if (curryType == kCoins && PlayerDataUtil::Coins() < curryNum) {
-    UIMgr::g_Ins().ShowAlert("AlertYesOrNo", "金币不足,前往商店？",
-                             [](const std::optional<std::string>& r) { Utils::diaCallback(r.value_or("")); });
+    UIMgr::g_Ins().ShowAlert("AlertYesOrNo", "金币不足,前往商店？", AlertCallBack(&CoinPromptAnswer));
     return;
   }
   // Checked before anything is paid: goods that do not exist cannot be given.
@@ -83,35 +84,6 @@ void Utils::BuyCoinByDiamond(int diamondNum, int coinNum) {
   UIMgr::g_Ins().ShowAlert("AlertGet", "reward_coin+" + std::to_string(coinNum));
 }
 
-void Utils::BuyEquipByCurrency(int equipId, int curryType, int curryNum) {
-  std::string id = std::to_string(equipId);
-  Goods g{id,
-          [id] { return EquipData(id) != nullptr; },
-          [id] {
-            auto vo = EquipData(id);
-            PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Get_Type(vo->partID)), vo->iconName, id);
-          },
-          "reward_clothes+" + id,
-          "岛民处钻石购买装备",
-          "岛民处购买装备"};
-  Buy(g, curryType, curryNum);
-}
-
-void Utils::BuySeedByCurrency(int seedId, int seedNum, int curryType, int curryNum) {
-  std::string id = std::to_string(seedId);
-  Goods g{id,
-          [id] { return SeedData(id) != nullptr; },
-          [id, seedNum] {
-            auto vo = SeedData(id);
-            PlayerDataUtil::UpdateUserSeed(id, std::string(RankEnumName(static_cast<RankEnum>(GetRank(vo->rank)))),
-                                           seedNum, "", true);
-          },
-          "reward_seeds+" + id + "_" + std::to_string(seedNum),
-          "岛民处钻石购买种子",
-          "岛民处购买种子"};
-  Buy(g, curryType, curryNum);
-}
-
 void Utils::BuyMaterialByCurrency(int materialId, int materialNum, int curryType, int curryNum) {
   std::string id = std::to_string(materialId);
   Goods g{id,
@@ -125,17 +97,4 @@ void Utils::BuyMaterialByCurrency(int materialId, int materialNum, int curryType
 
 void Utils::diaCallback(const std::string& pArg) {
   if (pArg == "1") UIMgr::g_Ins().ShowAlert("AlertShopView", "currency");
-}
-
-EnemuType::MaterialType Utils::GetMaterialType(int id) {
-  using M = EnemuType::MaterialType;
-  switch (id) {
-    case 1: return M::Corkwood;
-    case 2: return M::Hardwood;
-    case 3: return M::Wood;
-    case 4: return M::Stone;
-    case 5: return M::Clay;
-    case 6: return M::Ironore;
-    default: return M::Goldmine;
-  }
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/DalityTaskEnum.h"
 #include "data/player/PlayerVo.h"
 #include "data/player/SaveTypes.h"
 #include "data/tables/RankEnum.h"
@@ -291,6 +292,22 @@ class PlayerDataUtil {
   static ListRef<Ref<DailyTaskVo>> GetIdLsit();
   // Empties DailyVideoCount and saves.
   static void ResetDailyAdCount();
+  // (data/player/PlayerDataUtilVideo.cpp) With bl, the first task of
+  // today's list with that id counts one more (nothing when it is not
+  // listed today); without, that task leaves the list. Either way the task
+  // badge is recomputed and the state saved.
+  static void UpdateDailyTask(DalityTaskEnum id, bool bl);
+  // Video counters under "<AdKeys name>_<index>": each adds 1 (a new key
+  // starts at 1) to DailyVideoCount, PreserVideoCount or VideoCount and
+  // saves; ResetVoideCount sets an existing VideoCount key to 0 and saves.
+  static void AddDailyAdCount(const std::string& key);
+  static void AddPreserVideoCount(const std::string& key);
+  static void AddVideoCount(const std::string& key);
+  static void ResetVoideCount(const std::string& key);
+  // The once-only attribution events already reported (TAStr); addTa
+  // records one and saves.
+  static bool isTa(const std::string& ta);
+  static void addTa(const std::string& ta);
   // Today's offers, drawn (and saved) first when the list is empty.
   static ListRef<Ref<::dailyStore>> GetDailyStoreVos();
   // Advances achievement `id` by num (0 counts as one), recomputes its badge

@@ -10,20 +10,20 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameEnter.h"
-#include "app/GameSetup.h"
 #include "app/core/MessageCenter.h"
 #include "app/services/AdFunction.h"
 #include "app/services/AdMessageBodies.h"
 #include "app/services/SDKMgr.h"
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
+#include "data/badges/RedDotDate.h"
 #include "data/player/PlayerDataUtil.h"
+#include "data/tables/DailyTaskVo.h"
 #include "engine/core/Settings.h"
 #include "engine/services/LocalAds.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
-#include "support/TestWorld.h"
+#include "app/GameFixture.h"
 
 namespace {
 
@@ -49,12 +49,9 @@ struct Listener : bw::Component {
   }
 };
 
-class AdGlue : public TestWorld {
+class AdGlue : public GameFixture {
  public:
   AdGlue() {
-    InstallGame();
-    world().CreateObject("GameEnter")->AddComponent<GameEnter>();
-    ads = bw::Services::LocalAds();
     // Without a presenter a show is watched and closed at once.
     ads->SetPresenter({});
     listener = world().CreateObject("listener")->AddComponent<Listener>();
@@ -62,22 +59,10 @@ class AdGlue : public TestWorld {
   }
   AdFunction& ad() { return *AdFunction::Instance(); }
   SDKMgr& sdk() { return *SDKMgr::Ins(); }
-  // Lets the service's thread finish, then runs the frame that applies it.
-  void Settle(int frames = 1) {
-    ads->WaitIdle();
-    for (int i = 0; i < frames; ++i) Frame();
-  }
-  std::vector<std::string> Events(const std::string& name) {
-    std::vector<std::string> out;
-    for (auto& l : FileLines(dataDir() / "analytics.jsonl"))
-      if (l.find("\"event\":\"" + name + "\"") != std::string::npos) out.push_back(l);
-    return out;
-  }
   static int Count(const DicRef<std::string, int>& d, const std::string& key) {
     const int* n = d ? d->Find(key) : nullptr;
     return n ? *n : 0;
   }
-  bw::LocalAdService* ads = nullptr;
   Listener* listener = nullptr;
 };
 
@@ -125,10 +110,8 @@ TEST_F(AdGlue, NoVideoReadyShowsTheToastLoadsAgainCountsTheRequestAndGrantsNothi
   int loads = ads->counts().rewardedLoads;
   sdk().ShowAd(AdKeys::ALERT_GET_DIAMONT, VIDEO_TYPE::UN_RESET, "");
   Settle();
-  EXPECT_TRUE(UIMgr::g_Ins().IsExitsTips("TipsTipView"));
-  bw::GameObject* toast = UIMgr::g_Ins().Root(EM_UIType::tips)->Find("TipsTipView/Bg/des_txt");
-  ASSERT_TRUE(toast);
-  EXPECT_EQ(toast->GetComponent<bw::Text>()->text(), "广告加载失败请稍后再试");
+  EXPECT_TRUE(ui().IsExitsTips("TipsTipView"));
+  EXPECT_EQ(TextAt("TipsTipView/Bg/des_txt"), "广告加载失败请稍后再试");
   EXPECT_EQ(ads->counts().rewardedLoads, loads + 1);
   EXPECT_EQ(ads->counts().rewardedShows, 0);
   EXPECT_TRUE(listener->bodies.empty());
@@ -154,14 +137,24 @@ TEST_F(AdGlue, TheSecondOfTwoRequestsIsPaid) {
 }
 
 TEST_F(AdGlue, CallbacksFromTheServiceThreadWaitForTheNextFrame) {
+  auto task = std::make_shared<DailyTaskVo>();
+  task->id = static_cast<int>(DalityTaskEnum::VIDEOS);
+  task->num = 1;
+  auto tasks = NewList<Ref<DailyTaskVo>>();
+  tasks->push_back(task);
+  PlayerDataUtil::dailyTask(tasks);
   ad().loadVideo();
   sdk().ShowAd(AdKeys::BLINDBOX, VIDEO_TYPE::ONCE, "");
   ads->WaitIdle();
   EXPECT_TRUE(listener->bodies.empty());
   EXPECT_EQ(Count(PlayerDataUtil::VideoCount(), "BLINDBOX_"), 0);
+  EXPECT_EQ(task->nowCount, 0);
   Frame();
   EXPECT_EQ(listener->bodies.size(), 1u);
   EXPECT_EQ(Count(PlayerDataUtil::VideoCount(), "BLINDBOX_"), 1);
+  // The daily task of watching videos counted, with its badge.
+  EXPECT_EQ(task->nowCount, 1);
+  EXPECT_TRUE(RedDotDate::Instance().IsTaskDot());
 }
 
 TEST_F(AdGlue, StartAndEndEventsTellWhetherTheVideoWasWatched) {
