@@ -120,6 +120,8 @@ class Utils {
   // (the offering screen grants the goods when it hears "VideoOverUpdate").
   // Goods whose record does not exist are neither paid nor asked a video for.
   static void BuyCoinByDiamond(int diamondNum, int coinNum);
+  static void BuyEquipByCurrency(int equipId, int curryType, int curryNum);
+  static void BuySeedByCurrency(int seedId, int seedNum, int curryType, int curryNum);
   static void BuyMaterialByCurrency(int materialId, int materialNum, int curryType, int curryNum);
   // The coin prompt's answer: "1" opens the shop on its currency tab.
   static void diaCallback(const std::string& pArg);

@@ -9,6 +9,9 @@
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
+#include "data/tables/ClothesVo.h"
+#include "data/tables/RankEnum.h"
+#include "data/tables/SeedVo.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -82,6 +85,35 @@ void Utils::BuyCoinByDiamond(int diamondNum, int coinNum) {
   if (!Spend(true, diamondNum, "钻石兑换金币")) return;
   PlayerDataUtil::UpdateCoins(coinNum, true);
   UIMgr::g_Ins().ShowAlert("AlertGet", "reward_coin+" + std::to_string(coinNum));
+}
+
+void Utils::BuyEquipByCurrency(int equipId, int curryType, int curryNum) {
+  std::string id = std::to_string(equipId);
+  Goods g{id,
+          [id] { return EquipData(id) != nullptr; },
+          [id] {
+            auto vo = EquipData(id);
+            PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Get_Type(vo->partID)), vo->iconName, id);
+          },
+          "reward_clothes+" + id,
+          "岛民处钻石购买装备",
+          "岛民处购买装备"};
+  Buy(g, curryType, curryNum);
+}
+
+void Utils::BuySeedByCurrency(int seedId, int seedNum, int curryType, int curryNum) {
+  std::string id = std::to_string(seedId);
+  Goods g{id,
+          [id] { return SeedData(id) != nullptr; },
+          [id, seedNum] {
+            auto vo = SeedData(id);
+            PlayerDataUtil::UpdateUserSeed(id, std::string(RankEnumName(static_cast<RankEnum>(GetRank(vo->rank)))),
+                                           seedNum, "", true);
+          },
+          "reward_seeds+" + id + "_" + std::to_string(seedNum),
+          "岛民处钻石购买种子",
+          "岛民处购买种子"};
+  Buy(g, curryType, curryNum);
 }
 
 void Utils::BuyMaterialByCurrency(int materialId, int materialNum, int curryType, int curryNum) {

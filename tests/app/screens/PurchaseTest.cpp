@@ -2,6 +2,7 @@
 // out-of-diamonds prompt with its video, and the activity window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,46 @@ TEST_F(Purchases, GoodsAgainstBalances) {
       EXPECT_EQ(get->GetComponent<Kesto::UI::BaseAlert>()->m_Par, "reward_material+4_3");
     }
   }
+}
+
+TEST_F(Purchases, ClothesAndSeedsAreGrantedWithTheirRewardStrings) {
+  Balances(100, 100);
+  Utils::BuyEquipByCurrency(10103, 2, 60);
+  EXPECT_EQ(PlayerDataUtil::Diamont(), 40);
+  auto owned = PlayerDataUtil::EquipList();
+  ASSERT_TRUE(owned);
+  EXPECT_TRUE(std::any_of(owned->begin(), owned->end(), [](const auto& e) { return e && e->id == "10103"; }));
+  EXPECT_EQ(ui().GetAlertComponentByName("AlertGet")->GetComponent<Kesto::UI::BaseAlert>()->m_Par, "reward_clothes+10103");
+  ASSERT_EQ(consumed.size(), 1u);
+  EXPECT_EQ(consumed[0].second,
+            (TAMgr::Properties{{"gem_consume_amount", int64_t{60}}, {"gem_change_before", int64_t{100}},
+                               {"gem_change_after", int64_t{40}}, {"reason", std::string("岛民处钻石购买装备")}}));
+  ui().CloseAllAlert();
+  Frame();
+  Utils::BuySeedByCurrency(701, 3, 1, 100);
+  EXPECT_EQ(PlayerDataUtil::Coins(), 0);
+  auto stack = PlayerDataUtil::SelectUserSeedVo("701");
+  ASSERT_TRUE(stack);
+  EXPECT_EQ(stack->seedCount, 3);
+  EXPECT_EQ(ui().GetAlertComponentByName("AlertGet")->GetComponent<Kesto::UI::BaseAlert>()->m_Par, "reward_seeds+701_3");
+  EXPECT_EQ(std::get<std::string>(consumed[1].second[3].second), "岛民处购买种子");
+  EXPECT_EQ(heard->equipBuy, 2);
+}
+
+// Goods without a record cost nothing and ask for no video.
+TEST_F(Purchases, GoodsWithoutARecordAreNotPaidFor) {
+  ads->SetFill(false);
+  Balances(100, 100);
+  for (int type : {1, 2, 3}) {
+    Utils::BuyEquipByCurrency(99999999, type, 10);
+    Utils::BuySeedByCurrency(99999999, 1, type, 10);
+  }
+  EXPECT_EQ(PlayerDataUtil::Coins(), 100);
+  EXPECT_EQ(PlayerDataUtil::Diamont(), 100);
+  EXPECT_TRUE(consumed.empty());
+  EXPECT_EQ(SDKMgr::Ins()->showAdMenuKey, AdKeys::Null);
+  EXPECT_EQ(ui().GetActiveAlert(), "");
+  EXPECT_EQ(heard->equipBuy, 0);
 }
 
 TEST_F(Purchases, PromptsCarryTheirTexts) {
