@@ -319,6 +319,8 @@ TEST_F(AdGlue, NativeAdShowsOnlyWhenLoadedAndInterstitialsRegisterOnce) {
 }
 
 TEST_F(AdGlue, ServiceStartsWithTheSettings) {
+  // Start-up also started the crash reporter.
+  EXPECT_TRUE(bw::LocalCrashReporter::Running());
   auto o = ads->startOptions();
   EXPECT_TRUE(ads->started());
   EXPECT_EQ(o.appId, "a62b1f3c8d9e04");
