@@ -23,7 +23,9 @@
 #include "data/player/SaveTypes.h"
 #include "data/tables/RankEnum.h"
 
+class AchievementVo;
 class ClothesVo;
+class GuidVo;
 class SuitVo;
 
 #define BW_SAVING(Prop, member, ...)                 \
@@ -279,6 +281,19 @@ class PlayerDataUtil {
   // The flower handbook's count of that seed + num (a new entry starts at
   // num); saves.
   static void UpdatePBFlower(int seedId, int num);
+  // The workshop's count of seeds made of that kind + num (a new entry
+  // starts at num); saves.
+  static void UpdateMakeSeedNum(int seedId, int num);
+  // Adds an unowned room with an empty furniture list (saves); an owned
+  // room is left as it is (no save).
+  static void UpdateRoom(const Ref<RoomVo>& dataRoomVo);
+  // Adds a furniture piece to its room's list unless it is there (no save
+  // then); a room whose every table piece is owned advances achievement
+  // "11"; saves.
+  static void UpdateFurniture(const Ref<FurnitureVo>& data);
+  // The room shown at home; the blind-box video draws left today. Save.
+  static void UpdateChooseRoomId(int id);
+  static void UpdateBlindBoxTime(int num);
   // Stamina (no range check here: PowerMgr checks), the start of its
   // regeneration window, the calendar origin; each saves.
   static void UpdatePower(int num);
@@ -316,6 +331,71 @@ class PlayerDataUtil {
   static Ref<UserCompleteAchievement> GetUserCompleteAchievementById(int id);
   // Target of the collection achievements "3" to "6"; 0 for any other id.
   static int GetEquipNum(const std::string& id);
+  // Records one claim of an achievement's reward: the next tier's threshold,
+  // or nothing more to claim; sends "UpdateAchievement" with the record,
+  // recomputes its badge, saves. A record with nothing to claim (or none)
+  // is left alone.
+  static void GetAchievementReward(int id);
+  // Refreshes the target of a collection achievement; saves.
+  static void UpdateAchievement(const std::string& id);
+  // The achievement table row with that id, or null.
+  static Ref<AchievementVo> GetAcchievementById(int id);
+
+  static Ref<DailyTaskVo> GetDailyTaskVoById(int id);
+  // Inserts a replacement task at index (kept within the list); saves.
+  static void AddDailyTask(int index, const Ref<DailyTaskVo>& task);
+  // The daily-task table row under that key, or null.
+  static Ref<DailyTaskVo> GetDailyTaskVo(const std::string& id);
+  // One taking of today's offer id: its count grows by the row's priceNum;
+  // saves and answers the offer, or null (no save) when there is none.
+  static Ref<::dailyStore> ChangeDailyStoreCount(int id);
+
+  // The seven-day sign-in cycle (data/player/PlayerDataUtilRecords.cpp).
+  // The current cycle, a new one stored first when it is empty.
+  static ListRef<Ref<::dailyAttendance>> GetAttendances();
+  // Empties the cycle in place, sets the count to 0 (saves) and fills it
+  // from the sign-in table; the same list.
+  static ListRef<Ref<::dailyAttendance>> NEWAttendances();
+  // Marks day id claimed and counts the claim.
+  static void UpdateAttendance(int id);
+  // One claim more (saves); the seventh starts a new cycle.
+  static void UpdateDailyAttendanceCount();
+  static TextArray GetAttendanceTimer();
+  // Today's local date as {yy, MM, dd}; saves.
+  static void UpdateAttendanceTimer();
+  // "" for "", else one entry of the comma list drawn at random.
+  static std::string GetGoodsID(const std::string& goods);
+
+  // Small records (data/player/PlayerDataUtilRecords.cpp) -----------------
+  // False for a code used before; else records it (saves) and answers true.
+  static bool CheckCode(const std::string& id);
+  // Today's call reward of an islander, unless one is recorded; saves.
+  static void UpdateNpcDailyReward(int npcId, int type);
+  // A quiz topic's state (0 open, 1 wrong, 2 right); saves.
+  static void UpdateNpcTopic(int npcId, int topicId, int type);
+  // Stores the islander record under its ID; saves.
+  static void UpdateIslander(const Ref<IslanderData>& data);
+  // Charm-contest wins of an islander: num more; set to 0; saves.
+  static void UpdateChallengeCharm(int id, int num);
+  static void UpdateChallengeDeleteCharm(int id);
+  // Today's contest levels of an islander (level id -> 0 open, 1 passed),
+  // replacing an earlier set; saves.
+  static void UpdateChallengeCharmLevel(int id, const DicRef<int, int>& levelDictionary);
+  // A listed open level becomes passed (saves only then).
+  static void UpdateChallengeCharmLevelSuccess(int id, int levelId);
+  // Empties today's contest levels (the daily reset); no save.
+  static void ClearChallengeCharmLevel();
+  // Owned album cards and badges with the time they were got (first time
+  // only); shared ones; owned photo frames and stickers. Each saves.
+  static void UpdateAlbumCard(int id);
+  static void UpdateAlbumBadge(int id);
+  static void UpdateShareCard(int id);
+  static void UpdateShareBadge(int id);
+  static void UpdatePhotoFrame(int id);
+  static void UpdatePhotoSticker(int id);
+  // The guide-step text row, or null; whether a guide marker is stored.
+  static Ref<GuidVo> GetGuidVo(int id);
+  static bool IsGuid(const std::string& id);
 
  private:
   static int Item(int key);

@@ -1,8 +1,15 @@
-// The daily reset's draws and achievement progress of the player-state store.
+// The daily reset's draws, today's tasks and seed-store offers, and
+// achievement progress of the player-state store.
+#include <algorithm>
+
 #include "app/core/Utils.h"
 #include "data/badges/RedDotDate.h"
 #include "data/badges/RedDotManager.h"
 #include "data/player/PlayerDataUtil.h"
+#include "data/player/PlayerDataUtilInternal.h"
+#include "data/tables/AchievementVo.h"
+#include "data/tables/dailyStoreVo.h"
+#include "engine/core/Log.h"
 #include "data/tables/JsonDic.h"
 
 namespace {
@@ -112,4 +119,70 @@ void PlayerDataUtil::UpdateUserAchievement(const std::string& id, int num) {
   RedDotDate::Instance().SetAchievementDot();
   if (auto* badges = RedDotManager::Instance()) badges->NotifyAll(RedDotType::Achievement);
   SaveJSON();
+}
+
+Ref<AchievementVo> PlayerDataUtil::GetAcchievementById(int id) {
+  for (const auto& [key, row] : JsonDic::dicAchievement)
+    if (row && row->id == id) return row;
+  return nullptr;
+}
+
+void PlayerDataUtil::GetAchievementReward(int id) {
+  Ref<UserCompleteAchievement> a = GetUserCompleteAchievementById(id);
+  Ref<AchievementVo> row = GetAcchievementById(id);
+  // Only a reward that waits can be claimed: a second claim of the same
+  // tier would otherwise pay again and move the threshold past the count.
+  if (!a || !a->isOver || !row) {
+    bw::Log::Warn("GetAchievementReward: achievement ", id, " has nothing to claim.");
+    return;
+  }
+  a->GetCount += 1;
+  const int claims = row->num == 0 ? 0 : row->max / row->num;
+  if (a->type != 1 || (a->completeCount >= a->max && a->GetCount >= claims)) {
+    a->isOver = false;
+  } else {
+    a->min += row->num;
+    a->isOver = a->completeCount >= a->min;
+  }
+  player_ops::Send(MessageName::UPDATE_ACHIEVEMENT, a);
+  RedDotDate::Instance().SetAchievementDot();
+  player_ops::NotifyBadge(RedDotType::Achievement);
+  SaveJSON();
+}
+
+void PlayerDataUtil::UpdateAchievement(const std::string& id) {
+  if (Ref<UserCompleteAchievement> a = GetUserCompleteAchievementById(std::atoi(id.c_str()))) a->max = GetEquipNum(id);
+  SaveJSON();
+}
+
+// Today's daily tasks ------------------------------------------------------------
+
+Ref<DailyTaskVo> PlayerDataUtil::GetDailyTaskVoById(int id) {
+  if (auto tasks = dailyTask())
+    for (const auto& t : *tasks)
+      if (t && t->id == id) return t;
+  return nullptr;
+}
+
+void PlayerDataUtil::AddDailyTask(int index, const Ref<DailyTaskVo>& task) {
+  auto tasks = dailyTask();
+  if (!tasks) tasks = NewList<Ref<DailyTaskVo>>();
+  const size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), tasks->size());
+  tasks->insert(tasks->begin() + static_cast<std::ptrdiff_t>(at), task);
+  dailyTask(tasks);
+}
+
+Ref<DailyTaskVo> PlayerDataUtil::GetDailyTaskVo(const std::string& id) { return JsonDic::dicDailyTask.Get(id); }
+
+Ref<dailyStore> PlayerDataUtil::ChangeDailyStoreCount(int id) {
+  if (auto offers = DailyStore())
+    for (const auto& offer : *offers) {
+      if (!offer || offer->id != id) continue;
+      auto row = Utils::dailyStoreData(std::to_string(id));
+      if (!row) return nullptr;
+      offer->priceNum = player_ops::AddClamped(offer->priceNum, row->priceNum);
+      SaveJSON();
+      return offer;
+    }
+  return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "app/core/MessageName.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/player/PlayerDataUtilInternal.h"
+#include "data/tables/JsonDic.h"
 
 using player_ops::Send;
 
@@ -86,10 +87,7 @@ void PlayerDataUtil::AddFlowerState(const std::string& key, const std::string& i
 }
 
 void PlayerDataUtil::UpdatePBFlower(int seedId, int num) {
-  auto& dic = F().PbFlowerDictionary;
-  if (!dic) dic = NewDic<int, int>();
-  int& count = dic->GetOrAdd(seedId);
-  count = player_ops::AddClamped(count, num);
+  player_ops::AddToCount(F().PbFlowerDictionary, seedId, num);
   SaveJSON();
 }
 
@@ -109,3 +107,43 @@ void PlayerDataUtil::UpdateStartTime(int64_t num) {
   StartTime(num);
   SaveJSON();
 }
+
+// Workshop, rooms and furniture ------------------------------------------------------
+
+void PlayerDataUtil::UpdateMakeSeedNum(int seedId, int num) {
+  MakeSeedDic();  // made when missing
+  player_ops::AddToCount(F().makeSeedDic, seedId, num);
+  SaveJSON();
+}
+
+void PlayerDataUtil::UpdateRoom(const Ref<RoomVo>& dataRoomVo) {
+  if (!dataRoomVo) return;
+  auto& rooms = F().RoomList;
+  if (!rooms) rooms = NewDic<int, Ref<RoomVo>>();
+  if (!rooms->Add(dataRoomVo->id, dataRoomVo)) return;
+  auto& pieces = F().FurnitureList;
+  if (!pieces) pieces = NewDic<int, ListRef<Ref<FurnitureVo>>>();
+  if (!pieces->Get(dataRoomVo->id)) pieces->Set(dataRoomVo->id, NewList<Ref<FurnitureVo>>());
+  SaveJSON();
+}
+
+void PlayerDataUtil::UpdateFurniture(const Ref<FurnitureVo>& data) {
+  if (!data) return;
+  auto& pieces = F().FurnitureList;
+  if (!pieces) pieces = NewDic<int, ListRef<Ref<FurnitureVo>>>();
+  ListRef<Ref<FurnitureVo>>& list = pieces->GetOrAdd(data->home);
+  if (!list) list = NewList<Ref<FurnitureVo>>();
+  for (const auto& p : *list)
+    if (p && p->id == data->id) return;
+  list->push_back(data);
+  const auto* rows = JsonDic::dicFurniture.Find(data->home);
+  if (rows && rows->size() == list->size()) UpdateUserAchievement("11", 0);
+  SaveJSON();
+}
+
+void PlayerDataUtil::UpdateChooseRoomId(int id) {
+  chooseRoomId(id);
+  SaveJSON();
+}
+
+void PlayerDataUtil::UpdateBlindBoxTime(int num) { BlindBoxTime(num); }

@@ -174,9 +174,7 @@ void PlayerDataUtil::UnlockMakeUp(const std::string& type, int id) {
 // Summon guarantee --------------------------------------------------------------
 
 void PlayerDataUtil::UpdateClotheGuaranteed(int suitId) {
-  if (!ClotheGuaranteedDic()) ClotheGuaranteedDic(NewDic<int, int>());
-  int& count = ClotheGuaranteedDic()->GetOrAdd(suitId);
-  count = player_ops::AddClamped(count, 1);
+  player_ops::AddToCount(F().ClotheGuaranteedDic, suitId, 1);
   SaveJSON();
 }
 

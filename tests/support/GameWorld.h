@@ -19,6 +19,7 @@
 #include "app/ui/BaseWin.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveFile.h"
 #include "engine/render/ScriptRunner.h"
 #include "engine/ui/UiTemplate.h"
 #include "engine/ui/UiCanvas.h"
@@ -27,6 +28,7 @@
 class GameWorld : public TestWorld {
  public:
   GameWorld();
+  ~GameWorld() override { SaveFile::FlushToDisk() = flushed_; }
 
   // Whether fn wrote the save file (it is removed first).
   template <class F>
@@ -62,9 +64,12 @@ class GameWorld : public TestWorld {
   std::vector<std::string> sent_;
   std::vector<Event> events_;
   std::vector<std::string> standIns_;
+  bool flushed_ = SaveFile::FlushToDisk();
 };
 
 inline GameWorld::GameWorld() {
+  // Saves go to the disk as in the game, without waiting for the flush.
+  SaveFile::FlushToDisk() = false;
   InstallGame();
   bw::UiCanvas::Create(world());
   bw::GameObject* entry = world().CreateObject("GameEnter");
