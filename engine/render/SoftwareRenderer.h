@@ -61,6 +61,9 @@ class SoftwareRenderer : public UiPainter {
   void DrawTexture(const DrawState& s, const Texture& tex, const Rect& srcPixels, const Rect& local, Color tint) override;
   void DrawMesh(const DrawState& s, const Texture* tex, const std::vector<MeshVertex>& vertices,
                 const std::vector<int>& indices) override;
+  // Drawn by our own rasteriser (engine/render/TriangleRaster), which also
+  // blends premultiplied pictures.
+  void DrawTriangles(const DrawState& s, const Texture& tex, const TriangleList& list, Color tint) override;
   void DrawText(const DrawState& s, const std::string& text, const TextStyle& style, const Rect& local,
                 Color color) override;
   void DrawPlaceholder(const DrawState& s, const std::string& name, const Rect& local, Color tint) override;

@@ -1,6 +1,8 @@
 #pragma once
 // What a graphic draws with. The renderer implements it; a graphic gets it
 // together with its placement when the tree is drawn.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,21 @@ struct MeshVertex {
   Color color;
 };
 
+// Textured triangles sharing one texture and one tint: local positions and
+// texel coordinates (x, y pairs per vertex), three indices per triangle.
+// Only texels inside the texel rectangle are drawn (outside it counts as
+// transparent). A premultiplied texture has its colours already multiplied
+// by alpha.
+struct TriangleList {
+  const float* xy = nullptr;
+  const float* uv = nullptr;
+  size_t vertexCount = 0;
+  const uint16_t* indices = nullptr;
+  size_t indexCount = 0;
+  int texelX = 0, texelY = 0, texelW = 0, texelH = 0;
+  bool premultiplied = false;
+};
+
 class UiPainter {
  public:
   virtual ~UiPainter() = default;
@@ -47,6 +64,8 @@ class UiPainter {
   // Triangles (every three indices) of a texture, or untextured when null.
   virtual void DrawMesh(const DrawState& s, const Texture* tex, const std::vector<MeshVertex>& vertices,
                         const std::vector<int>& indices) = 0;
+  // Textured triangles (rigs). The default draws them through DrawMesh.
+  virtual void DrawTriangles(const DrawState& s, const Texture& tex, const TriangleList& list, Color tint);
   // Laid-out text inside a local rectangle.
   virtual void DrawText(const DrawState& s, const std::string& text, const TextStyle& style, const Rect& local,
                         Color color) = 0;

@@ -1,0 +1,64 @@
+#pragma once
+// A rig on the canvas: a graphic that owns a skeleton and its animation
+// state, advances them every frame with the game clock and draws the
+// slots in order as textured triangles. The rig's origin sits on the
+// object's pivot; one rig unit is `unitScale` canvas units.
+//
+// Template entry: {"type": "RigGraphic", "rig": "Spine/Player/player",
+//   "animation": "daiji", "loop": true, "skin": "body", "unitScale": 2,
+//   "timeScale": 1, "color": "#ffffff"}  (all optional but "rig")
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/RigAnimation.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
+
+namespace bw {
+
+class RigGraphic : public Graphic, public ITemplateFields {
+ public:
+  RigGraphic();
+
+  // Builds a fresh skeleton and animation state (setup pose, no animation).
+  bool Initialize(std::string_view rigPath);
+  void Initialize(std::shared_ptr<rig::SkeletonData> data);
+  bool ready() const { return skeleton_ != nullptr; }
+
+  rig::Skeleton* skeleton() const { return skeleton_.get(); }
+  rig::AnimationState* state() const { return state_.get(); }
+  const std::shared_ptr<rig::SkeletonData>& data() const { return data_; }
+
+  // Advances the animation by dt seconds and poses the skeleton (what
+  // Update does every frame with the clock's game time).
+  void Advance(float dt);
+
+  std::string rigPath;
+  std::string startAnimation;
+  std::string startSkin;
+  bool loop = true;
+  float unitScale = 1;
+
+  void Draw(UiPainter& painter, const DrawState& state) const override;
+  bool HitLocal(Vec2, const Rect&) const override { return false; }
+  std::unique_ptr<Component> Clone() const override;
+  void ReadTemplateFields(const TemplateFields& fields) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  std::shared_ptr<rig::SkeletonData> data_;
+  std::unique_ptr<rig::Skeleton> skeleton_;
+  std::unique_ptr<rig::AnimationState> state_;
+  float timeScale_ = 1;
+  mutable std::vector<float> xy_;
+};
+
+// Makes "RigGraphic" known to screen templates.
+void RegisterRigComponents();
+
+}  // namespace bw
