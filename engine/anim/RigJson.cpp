@@ -340,7 +340,7 @@ class Reader {
     Vec2 size = PairAt(a, "size", {float(m->region.rect.w), float(m->region.rect.h)});
     m->width = size.x;
     m->height = size.y;
-    m->templatePivot = m->region.valid() ? m->region.pivot : Vec2{0.5f, 0.5f};
+    m->templatePivot = PairAt(a, "pivot", m->region.valid() ? m->region.pivot : Vec2{0.5f, 0.5f});
     m->geometry = g;
     m->UpdateUVs();
     skin->SetAttachment(slot, name, m);

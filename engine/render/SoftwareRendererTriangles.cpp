@@ -2,12 +2,31 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TriangleRaster.h"
 
 namespace bw {
+namespace {
+// Row spans of the pictures drawn, by texture and rectangle. Textures never
+// change their pixels and their ids are never reused, so entries stay
+// valid; the map is emptied when it grows large.
+std::vector<uint16_t>& RowSpansOf(const Texture& tex, int x, int y, int w, int h) {
+  thread_local std::unordered_map<uint64_t, std::vector<uint16_t>> cache;
+  uint64_t key = tex.id() * 0x9E3779B97F4A7C15ull ^ (uint64_t(uint16_t(x)) << 48 | uint64_t(uint16_t(y)) << 32 |
+                                                     uint64_t(uint16_t(w)) << 16 | uint64_t(uint16_t(h)));
+  auto it = cache.find(key);
+  if (it != cache.end() && it->second.size() == size_t(h) * 2) return it->second;
+  if (cache.size() > 8192) cache.clear();
+  auto& spans = cache[key];
+  spans.resize(size_t(h) * 2);
+  SDL_Surface* s = tex.surface();
+  FindRowSpans(static_cast<const uint8_t*>(s->pixels), s->pitch, x, y, w, h, spans.data());
+  return spans;
+}
+}  // namespace
 
 void SoftwareRenderer::DrawTriangles(const DrawState& s, const Texture& tex, const TriangleList& list, Color tint) {
   if (!renderer_ || !target_ || !tex.surface() || !list.xy || list.vertexCount == 0 || tint.a <= 0) return;
@@ -47,6 +66,7 @@ void SoftwareRenderer::DrawTriangles(const DrawState& s, const Texture& tex, con
   r.y = std::clamp(list.texelY, 0, src->h);
   r.w = std::clamp(list.texelX + list.texelW, 0, src->w) - r.x;
   r.h = std::clamp(list.texelY + list.texelH, 0, src->h) - r.y;
+  if (r.w > 0 && r.h > 0 && r.w < 65536) r.rowSpans = RowSpansOf(tex, r.x, r.y, r.w, r.h).data();
   RasterTriangles(t, r, xy.data(), list.uv, list.vertexCount, list.indices, list.indexCount, tint, list.premultiplied);
 }
 

@@ -20,7 +20,14 @@ struct RasterTexture {
   const uint8_t* pixels = nullptr;
   int pitch = 0;
   int x = 0, y = 0, w = 0, h = 0;  // texels that may be read
+  // Optional: for each row of that rectangle, the first and one past the
+  // last column (from x) holding a texel that is not clear; what lies
+  // outside is skipped without being read.
+  const uint16_t* rowSpans = nullptr;  // 2 * h values
 };
+
+// The row spans of a rectangle of a 32-bit RGBA picture, for RasterTexture.
+void FindRowSpans(const uint8_t* pixels, int pitch, int x, int y, int w, int h, uint16_t* out);
 
 // xy: pixel positions, uv: texel positions (x, y pairs per vertex); three
 // indices a triangle, each below vertexCount. premultiplied: the texture's
