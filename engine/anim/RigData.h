@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/res/Sprite.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace bw::rig {
 

@@ -1,7 +1,8 @@
 #include "engine/anim/RigGraphic.h"
 
 #include "engine/anim/RigJson.h"
-#include "engine/res/UiTemplate.h"
+#include "engine/ui/UiTemplate.h"
+#include "engine/ui/WidgetFields.h"
 
 namespace bw {
 namespace {
@@ -117,30 +118,11 @@ void RigGraphic::Draw(UiPainter& painter, const DrawState& ds) const {
   }
 }
 
-std::unique_ptr<Component> RigGraphic::Clone() const {
-  auto c = std::make_unique<RigGraphic>();
-  CopyGraphicTo(*c);
-  c->rigPath = rigPath;
-  c->startAnimation = startAnimation;
-  c->startSkin = startSkin;
-  c->loop = loop;
-  c->unitScale = unitScale;
-  c->timeScale_ = timeScale_;
-  return c;
-}
-
-void RigGraphic::ReadTemplateFields(const TemplateFields& f) {
-  rigPath = f.GetString("rig", rigPath);
-  startAnimation = f.GetString("animation", startAnimation);
-  startSkin = f.GetString("skin", startSkin);
-  loop = f.GetBool("loop", loop);
-  unitScale = f.GetFloat("unitScale", unitScale);
-  timeScale_ = f.GetFloat("timeScale", timeScale_);
-  if (f.Has("color")) SetColor(f.GetColor("color"));
-}
-
 void RegisterRigComponents() {
-  if (!ComponentRegistry::IsRegistered("RigGraphic")) ComponentRegistry::Register<RigGraphic>("RigGraphic");
+  if (ComponentRegistry::IsRegistered("RigGraphic")) return;
+  ComponentRegistry::Register<RigGraphic>("RigGraphic", [](Component* c, const TemplateFields& f) {
+    if (auto* g = dynamic_cast<RigGraphic*>(c)) ReadWidgetFields(*g, f);
+  });
 }
 
 }  // namespace bw

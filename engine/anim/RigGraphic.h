@@ -18,7 +18,7 @@
 
 namespace bw {
 
-class RigGraphic : public Graphic, public ITemplateFields {
+class RigGraphic : public WithFields<RigGraphic, Graphic> {
  public:
   RigGraphic();
 
@@ -43,8 +43,12 @@ class RigGraphic : public Graphic, public ITemplateFields {
 
   void Draw(UiPainter& painter, const DrawState& state) const override;
   bool HitLocal(Vec2, const Rect&) const override { return false; }
-  std::unique_ptr<Component> Clone() const override;
-  void ReadTemplateFields(const TemplateFields& fields) override;
+
+  static auto Fields() {
+    return FieldList(Graphic::Fields(), Field("rig", &RigGraphic::rigPath), Field("animation", &RigGraphic::startAnimation),
+                     Field("skin", &RigGraphic::startSkin), Field("loop", &RigGraphic::loop),
+                     Field("unitScale", &RigGraphic::unitScale), Field("timeScale", &RigGraphic::timeScale_));
+  }
 
  protected:
   void Awake() override;

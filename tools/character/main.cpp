@@ -193,6 +193,9 @@ Palette PaletteOf(const std::string& collection) {
       {"杂志", {"#2C2C34", "#F2F2F2", "#222228"}},   {"海岛", {"#3BC4C6", "#FFD065", "#F2C079"}},
       {"奇趣", {"#FF9E42", "#7AD288", "#FF8A58"}},   {"花园", {"#7BC26D", "#FFEFA6", "#7A5230"}},
       {"签到", {"#F2C46A", "#FFFFFF", "#D8A34D"}},   {"晨露", {"#8DDEE5", "#FFFFFF", "#A4E2E8"}},
+      {"星河", {"#4B3C8F", "#F7E27A", "#6C5BC4"}},   {"甜心", {"#FF9EC4", "#FFF1F6", "#E57DA8"}},
+      {"森林", {"#4E8C5A", "#E7D38A", "#5B3E2B"}},   {"海风", {"#6FB6E8", "#FFFFFF", "#E8D19A"}},
+      {"复古", {"#B5653A", "#F2E2C4", "#5A3524"}},   {"雪国", {"#E8F1FA", "#8FB6E0", "#F4F7FB"}},
   };
   auto it = p.find(collection);
   if (it != p.end()) return it->second;
