@@ -7,6 +7,8 @@
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "challenge/ChallengeScreens.h"
+#include "data/badges/RedDotItem.h"
+#include "data/badges/RedDotManager.h"
 #include "data/clocks/ClockHooks.h"
 #include "data/clocks/PowerMgr.h"
 #include "data/clocks/SeasonTimeMgr.h"
@@ -61,10 +63,13 @@ void InstallClockHooks() {
   ClockHooks::Install(std::move(hooks));
 }
 
-// The calendar and stamina start with the game.
-void StartClocks() {
+// The player-state managers start with the game, in the start-up order:
+// calendar, stamina, feature gates, badges.
+void StartStateManagers() {
   if (auto* calendar = SeasonTimeMgr::Instance()) calendar->InitSeasonTimeManager();
   if (auto* stamina = PowerMgr::Instance()) stamina->InitPowerMgr();
+  if (auto* gates = LevelUnlockManager::Instance()) gates->Initilize();
+  if (auto* badges = RedDotManager::Instance()) badges->Initilize();
 }
 
 }  // namespace
@@ -73,7 +78,8 @@ void InstallGame() {
   InstallPlayerDataHooks();
   InstallPlayerScriptCommands();
   InstallClockHooks();
-  GameEnter::AddStartupHook(StartClocks);
+  GameEnter::AddStartupHook(StartStateManagers);
+  GameEnter::AddStartupHook(RedDotItem::Register);
   InstallAdScriptCommands();
   // In the order of the subsystems; each folder registers its own screens.
   GameEnter::AddStartupHook(RegisterDressingScreens);

@@ -5,6 +5,7 @@
 
 #include "app/core/Utils.h"
 #include "data/badges/RedDotDate.h"
+#include "data/badges/RedDotItem.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/UnlockType.h"
@@ -137,3 +138,9 @@ void RedDotDate::SetAddressBookNPCTalkDot() {
 
 void RedDotDate::SetLittleFairyDot() { bLittleFairyDot = PlayerDataUtil::IsTodayShowLittleFairyRed(); }
 
+
+bool RedDotItem::GateClosed(UnlockType type) {
+  auto gate = JsonDic::dicUnlock.Get(static_cast<int>(type));
+  auto level = PlayerDataUtil::Level();
+  return !gate || !level || level->level < gate->level;
+}
