@@ -58,12 +58,17 @@ TEST_F(DailyTest, DailyTaskDrawShapes) {
       const std::string what = std::to_string(c.five) + "+" + std::to_string(c.other);
       ASSERT_EQ(ids.size(), c.drawn) << what;
       EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << what;
-      if (c.five > 0) EXPECT_GE(ids[0], 100) << what;
+      if (c.five > 0) {
+        EXPECT_GE(ids[0], 100) << what;
+      }
       const size_t others = c.five > 0 ? 1 : 0;
       for (size_t i = others; i < ids.size(); ++i) {
         EXPECT_LT(ids[i], 100) << what;
-        if (c.firstThreeOthers) EXPECT_EQ(ids[i], static_cast<int>(i - others) + 1) << what;
-        if (!c.firstThreeOthers) EXPECT_NE(ids[i], 1) << what;  // position 0 is never drawn
+        if (c.firstThreeOthers) {
+          EXPECT_EQ(ids[i], static_cast<int>(i - others) + 1) << what;
+        } else {
+          EXPECT_NE(ids[i], 1) << what;  // position 0 is never drawn
+        }
       }
       for (const auto& t : *list) {
         EXPECT_EQ(t->nowCount, 0);
@@ -178,10 +183,10 @@ TEST_F(DailyTest, TheSeventhSignInStartsANewCycle) {
   for (const auto& d : *cycle) EXPECT_FALSE(d->isReward);
   PlayerDataUtil::UpdateAttendanceTimer();
   const bw::LocalTime t = clock().Local();
-  char want[3][3];
-  std::snprintf(want[0], 3, "%02d", t.year % 100);
-  std::snprintf(want[1], 3, "%02d", t.month);
-  std::snprintf(want[2], 3, "%02d", t.day);
+  char want[3][8];
+  std::snprintf(want[0], sizeof want[0], "%02d", t.year % 100);
+  std::snprintf(want[1], sizeof want[1], "%02d", t.month);
+  std::snprintf(want[2], sizeof want[2], "%02d", t.day);
   EXPECT_EQ(*PlayerDataUtil::GetAttendanceTimer(), (std::vector<std::string>{want[0], want[1], want[2]}));
 }
 
