@@ -59,7 +59,13 @@ void AdFunction::loadVideo() {
     bw::RewardedCallbacks cb;
     cb.onLoaded = [](const std::string& p) { bw::Log::Debug("ads: rewarded loaded ", p); };
     cb.onLoadFailed = [](const std::string& p, const std::string& e) { bw::Log::Debug("ads: rewarded load failed ", p, ": ", e); };
-    cb.onShowFailed = [](const bw::AdInfo&, const std::string& e) { bw::Log::Debug("ads: rewarded show failed: ", e); };
+    cb.onShowFailed = [](const bw::AdInfo&, const std::string& e) {
+      bw::Log::Debug("ads: rewarded show failed: ", e);
+      // The request remembered for that show will get no callbacks.
+      OnMain([](AdFunction& ad) {
+        if (!ad.pending_.empty()) ad.pending_.pop_front();
+      });
+    };
     cb.onReward = [](const bw::AdInfo& info) { OnMain([info](AdFunction& ad) { ad.OnVideoReward(info); }); };
     cb.onClose = [](const bw::AdInfo& info) { OnMain([info](AdFunction& ad) { ad.OnVideoClose(info); }); };
     Service().SubscribeRewarded(std::move(cb));
@@ -91,6 +97,9 @@ AdFunction::Shown* AdFunction::Bind(uint64_t showId) {
   auto it = shown_.find(showId);
   if (it != shown_.end()) return &it->second;
   if (pending_.empty()) return nullptr;
+  // Videos closed unpaid are kept for a reward that may still come; the
+  // oldest go once there are many.
+  while (shown_.size() >= 16) shown_.erase(shown_.begin());
   Shown& s = shown_[showId] = pending_.front();
   pending_.pop_front();
   return &s;
