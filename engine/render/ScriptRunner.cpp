@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -100,7 +101,9 @@ void ScriptRunner::Frames(int64_t micros) {
 }
 
 int ScriptRunner::RunFile(const std::string& file) {
-  auto text = Resources::ReadFile(file);
+  // A folder opens as an empty stream: it would "pass" with no step at all.
+  std::error_code ec;
+  auto text = std::filesystem::is_regular_file(file, ec) ? Resources::ReadFile(file) : std::nullopt;
   if (!text) {
     error_ = "cannot read script " + file;
     std::fprintf(stderr, "%s\n", error_.c_str());
@@ -183,6 +186,23 @@ bool ScriptRunner::Tap(GameObject* target, const std::string& ref, std::string& 
 }
 
 namespace {
+// The longest wait and time away a script may ask for: an hour of play and a
+// year in the background.
+constexpr double kMaxWaitMs = 3600.0 * 1000;
+constexpr double kMaxBackgroundSeconds = 366.0 * 24 * 3600;
+
+// A decimal amount from 0 to max; nan, infinities, signs of trouble and
+// anything past max are refused (they would wrap the clock).
+bool ParseAmount(const std::string& text, double max, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(text.c_str(), &end);
+  if (*end || errno == ERANGE || !std::isfinite(v) || v < 0 || v > max) return false;
+  out = v;
+  return true;
+}
+
 std::map<std::string, ScriptRunner::Command>& Commands() {
   static std::map<std::string, ScriptRunner::Command> commands;
   return commands;
@@ -198,10 +218,9 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
   };
   if (cmd == "wait") {
     if (!need(1)) return false;
-    char* end = nullptr;
-    double ms = std::strtod(args[1].c_str(), &end);
-    if (*end || ms < 0) {
-      why = "wait takes milliseconds";
+    double ms = 0;
+    if (!ParseAmount(args[1], kMaxWaitMs, ms)) {
+      why = "wait takes milliseconds, from 0 to " + std::to_string(int64_t(kMaxWaitMs));
       return false;
     }
     Frames(static_cast<int64_t>(ms * 1000));
@@ -256,9 +275,15 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
   }
   if (cmd == "shot") {
     if (!need(1)) return false;
+    // A plain file name: the shot stays inside the shots folder.
+    const std::string& name = args[1];
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+      why = "a shot is named by a plain file name inside the shots folder";
+      return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(opt_.shotsDir, ec);
-    std::string file = (std::filesystem::path(opt_.shotsDir) / args[1]).string();
+    std::string file = (std::filesystem::path(opt_.shotsDir) / name).string();
     renderer_->Render(world_);
     if (!renderer_->SavePng(file)) {
       why = "cannot write " + file;
@@ -297,10 +322,9 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
   }
   if (cmd == "background") {
     if (!need(1)) return false;
-    char* end = nullptr;
-    double s = std::strtod(args[1].c_str(), &end);
-    if (*end || s < 0) {
-      why = "background takes seconds";
+    double s = 0;
+    if (!ParseAmount(args[1], kMaxBackgroundSeconds, s)) {
+      why = "background takes seconds, from 0 to " + std::to_string(int64_t(kMaxBackgroundSeconds));
       return false;
     }
     auto* fake = dynamic_cast<FakeClock*>(&world_.clock());

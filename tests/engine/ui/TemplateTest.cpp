@@ -176,6 +176,18 @@ TEST_F(TemplateTest, ScriptStepsGoThroughThePointerPath) {
       {"open Card\nexpect-text Card/Label bye\n", 1, "the text is \"Hi <color=#ff0000>Bloom</color>\""},
       {"open Card\nfly away\n", 1, "unknown command fly"},
       {"quit\nclick Nope/Btn\n", 0, ""},
+      // Amounts that are not finite, sensible numbers are refused.
+      {"wait nan\n", 1, "wait takes milliseconds"},
+      {"wait inf\n", 1, "wait takes milliseconds"},
+      {"wait 1e300\n", 1, "wait takes milliseconds"},
+      {"wait -5\n", 1, "wait takes milliseconds"},
+      {"background nan\n", 1, "background takes seconds"},
+      {"background 1e300\n", 1, "background takes seconds"},
+      {"background -inf\n", 1, "background takes seconds"},
+      // Shots stay inside the shots folder.
+      {"shot ../outside.png\n", 1, "plain file name"},
+      {"shot /tmp/outside.png\n", 1, "plain file name"},
+      {"shot sub/inside.png\n", 1, "plain file name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -184,6 +196,15 @@ TEST_F(TemplateTest, ScriptStepsGoThroughThePointerPath) {
     EXPECT_NE(run.error().find(c.why), std::string::npos) << run.error();
     if (GameObject* card = ScreenLocator::Get().ScreenRoot("Card")) world().DestroyImmediate(card);
   }
+}
+
+TEST_F(TemplateTest, AScriptThatIsNotAFileFails) {
+  ScriptRunner run(world(), {dataDir().string(), 16667});
+  EXPECT_EQ(run.RunFile((dataDir() / "missing.script").string()), 1);
+  std::filesystem::create_directories(dataDir() / "folder.script");
+  EXPECT_EQ(run.RunFile((dataDir() / "folder.script").string()), 1);
+  EXPECT_NE(run.error().find("cannot read script"), std::string::npos) << run.error();
+  EXPECT_FALSE(std::filesystem::exists(dataDir().parent_path() / "outside.png"));
 }
 
 TEST_F(TemplateTest, BackgroundPausesAndLetsWallTimePass) {
