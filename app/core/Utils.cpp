@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <charconv>
+#include <unordered_set>
 #include <cmath>
 #include <cstdio>
 
@@ -64,12 +65,12 @@ std::vector<int> Utils::GetRandomArray(int Number, int minNum, int maxNum) {
   }
   auto rng = W().random().Make(static_cast<int32_t>(W().clock().MonotonicMicros() / 1000));
   out.reserve(static_cast<size_t>(Number));
-  std::vector<bool> used(static_cast<size_t>(range > 0 ? range : 0), false);
+  // The values placed so far: memory follows the count, not the range.
+  std::unordered_set<int> used;
+  used.reserve(static_cast<size_t>(Number));
   while (static_cast<int>(out.size()) < Number) {
     int v = rng->Range(minNum, maxNum);
-    size_t k = static_cast<size_t>(static_cast<int64_t>(v) - minNum);
-    if (used[k]) continue;
-    used[k] = true;
+    if (!used.insert(v).second) continue;  // drawn again for the same place
     out.push_back(v);
   }
   return out;
@@ -83,8 +84,9 @@ std::string Utils::Format(float num) {
     std::snprintf(buf, sizeof buf, "%.1f", r);
     return std::string(buf) + "万";
   }
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, num);
+  // The number's plain text, never an exponent form: -100000 and 0.0001 as written.
+  char buf[128];
+  auto res = std::to_chars(buf, buf + sizeof buf, num, std::chars_format::fixed);
   return std::string(buf, res.ptr);
 }
 

@@ -1,7 +1,7 @@
 #include "app/ui/BaseWin.h"
 
 #include "app/services/MusicMgr.h"
-#include "app/ui/EventTriggerListener.h"
+#include "app/ui/PointerClickTrigger.h"
 #include "app/ui/UIMgr.h"
 #include "engine/ui/UiTemplate.h"
 
@@ -18,9 +18,7 @@ void BaseWin::Init(bw::GameObject* panel) {
           child = panel->Child(i);
           break;
         }
-      if (child)
-        EventTriggerListener::Get(child)->onClick.AddListener(
-            EventTriggerListener::UIEventHandle<bw::PointerEventData>(this, &BaseWin::OnCloseControl));
+      if (child) PointerClickTrigger::Get(child)->onPointerClick.AddListener(this, &BaseWin::OnCloseControl);
     }
   WindowUpdateInfo();
   WindowStart();

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every screen. The window manager makes the instance and calls
 // OnWindowInit/OnAlertInit; the base wires the standard close controls
-// ("CloseImg", "CloseBg") and runs the hooks WindowUpdateInfo, WindowStart,
+// ("CloseImg", "CloseBg", with a plain pointer-click trigger: closed on the
+// click) and runs the hooks WindowUpdateInfo, WindowStart,
 // ShowWinStart and ShowWinAniEnd in that order. Screens override
 // WindowStart to find their children, wire their buttons and register their
 // messages and timers, and OnDestroy to remove them.
@@ -40,7 +41,7 @@ class BaseWin : public bw::Component, public bw::ITemplateFields {
 
  protected:
   void Init(bw::GameObject* panel);
-  void OnCloseControl(bw::GameObject*, bw::PointerEventData* data) { ClickCloseBtn(data); }
+  void OnCloseControl(bw::PointerEventData* data) { ClickCloseBtn(data); }
 };
 
 }  // namespace Kesto::UI

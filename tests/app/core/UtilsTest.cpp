@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/Utils.h"
+#include "engine/core/Random.h"
 #include "support/TestWorld.h"
 
 using UtilsTest = TestWorld;
@@ -39,6 +43,8 @@ TEST_F(UtilsTest, NumberFormat) {
       {0, "0"},         {9999, "9999"},       {12.5f, "12.5"},      {-123456, "-123456"},
       {10000, "1.0万"}, {123456, "12.3万"},   {99999, "10.0万"},    {10050, "1.0万"},
       {15000, "1.5万"}, {1234567, "123.5万"},
+      // Plain text, never an exponent form.
+      {-100000, "-100000"}, {0.0001f, "0.0001"}, {-2.5e-5f, "-0.000025"}, {1e-10f, "0.0000000001"},
   };
   for (auto& c : cases) EXPECT_EQ(Utils::Format(c.num), c.text) << c.num;
 }
@@ -76,19 +82,59 @@ TEST_F(UtilsTest, LookUpsAndFixedTexts) {
   EXPECT_STREQ(Utils::NameToSeason(EnemuType::Season::Spring), "春");
 }
 
+namespace {
+// Records the seeds asked for and answers scripted draws.
+class SeedLog : public bw::RandomFacility {
+ public:
+  struct Scripted : bw::Rng {
+    std::vector<int> draws;
+    size_t next = 0;
+    int Range(int min, int) override { return next < draws.size() ? draws[next++] : min; }
+    double Next01() override { return 0; }
+  };
+  std::unique_ptr<bw::Rng> Make(int32_t seed) override {
+    seeds.push_back(seed);
+    auto r = std::make_unique<Scripted>();
+    r->draws = draws;
+    return r;
+  }
+  std::vector<int32_t> seeds;
+  std::vector<int> draws;
+};
+}  // namespace
+
 TEST_F(UtilsTest, RandomNumIsSeededByTimeOfDayAndSalt) {
+  auto log = std::make_unique<SeedLog>();
+  SeedLog* seeds = log.get();
+  seeds->draws = {17};
+  world().SetRandom(std::move(log));
   // 13:05:09.042 UTC (tests run with TZ=UTC).
   clock().SetUnixMs(1767225600000LL + ((13 * 60 + 5) * 60 + 9) * 1000LL + 42);
-  int a = Utils::RandomNum(0, 1000000, 0);
-  EXPECT_EQ(Utils::RandomNum(0, 1000000, 0), a) << "same millisecond, same salt";
-  auto expected = world().random().Make(130509042)->Range(0, 1000000);
-  EXPECT_EQ(a, expected);
+  EXPECT_EQ(Utils::RandomNum(0, 1000000, 0), 17);  // the first draw of the fresh generator
+  EXPECT_EQ(Utils::RandomNum(0, 1000000, 5), 17);
+  EXPECT_EQ(Utils::RandomNum(0, 1000000, INT32_MAX), 17);
+  EXPECT_EQ(seeds->seeds, (std::vector<int32_t>{130509042, 130509047, int32_t(130509042u + uint32_t(INT32_MAX))}));
+}
+
+TEST_F(UtilsTest, RandomNumStaysInItsRange) {
   EXPECT_EQ(Utils::RandomNum(4, 4, 3), 4);
   for (int i = 0; i < 50; ++i) {
     int v = Utils::RandomNum(0, 4, i);
     EXPECT_GE(v, 0);
     EXPECT_LT(v, 4);
   }
+}
+
+TEST_F(UtilsTest, RandomArrayDrawsAgainForARepeatAndNeedsNoTableOfTheRange) {
+  auto log = std::make_unique<SeedLog>();
+  log->draws = {7, 7, 3, 7, 3, 9};
+  world().SetRandom(std::move(log));
+  EXPECT_EQ(Utils::GetRandomArray(3, 0, 10), (std::vector<int>{7, 3, 9}));
+  // Two values from the whole int range: memory and time follow the count.
+  world().SetRandom(std::make_unique<bw::RandomFacility>());
+  auto two = Utils::GetRandomArray(2, INT32_MIN, INT32_MAX);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_NE(two[0], two[1]);
 }
 
 TEST_F(UtilsTest, RandomArrayGivesDistinctValuesAndNeverLoops) {

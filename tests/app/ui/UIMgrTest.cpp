@@ -218,10 +218,15 @@ TEST_F(UIMgrTest, ResultsReachTheOpenerAfterTheAlertIsUnlisted) {
   EXPECT_EQ(got, (std::vector<std::optional<std::string>>{"1"}));
   EXPECT_TRUE(unlistedFirst);
   ui().ShowAlert("AlertYesOrNo", "q", Record(&got));
-  // The close cross: no text.
+  // A click on the close cross, as the event system delivers it: closed at
+  // once, with no text.
   bw::GameObject* cross = ui().GetAlertComponentByName("AlertYesOrNo")->Find("CloseImg");
   ASSERT_NE(cross, nullptr);
-  alert("AlertYesOrNo")->ClickCloseBtn(nullptr);
+  auto* click = cross->GetComponent<bw::IPointerClickHandler>();
+  ASSERT_NE(click, nullptr);
+  bw::PointerEventData e;
+  click->OnPointerClick(e);
+  EXPECT_FALSE(ui().IsExitsAlert("AlertYesOrNo"));
   EXPECT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1], std::nullopt);
 }
