@@ -1,5 +1,8 @@
 #include "app/GameEnter.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <vector>
 
 #include "app/AppScreens.h"
@@ -78,17 +81,26 @@ void GameEnter::Daojishi_HT(int NUM) {
 void GameEnter::Update() {
   // The manager exists from the first frame on, as the frame loop's one timer list.
   PureSingleton<TimerManager>::instance();
-  // Index walk: a handler may make or drop a manager.
-  for (size_t i = 0; i < TimerManager::timerList.size(); ++i) TimerManager::timerList[i]->AdvanceTime();
+  // Index walk: a handler may make or drop a manager. A handler that fails
+  // ends this frame's advance, with its name in the log; the others run in
+  // the next frame and the game goes on.
+  try {
+    for (size_t i = 0; i < TimerManager::timerList.size(); ++i) TimerManager::timerList[i]->AdvanceTime();
+  } catch (const std::exception& e) {
+    bw::Log::Error(e.what());
+  }
 }
 
 void GameEnter::OnApplicationPause(bool isPause) {
-  int now = static_cast<int>(world().clock().RealtimeSinceStartup());
+  // Seconds since launch in 64 bits: an int would wrap, and the frame counter
+  // and the message then take the time away clamped to their int.
+  int64_t now = static_cast<int64_t>(world().clock().RealtimeSinceStartup());
   if (isPause) {
     startHTtime = now;
     return;
   }
-  gameHTtime = now - startHTtime;
-  Daojishi_HT(gameHTtime);
-  MessageCenter::Instance().SendMessage(MessageName::On_Application_Pause, gameHTtime);
+  gameHTtime = std::max<int64_t>(0, now - startHTtime);
+  int away = static_cast<int>(std::min<int64_t>(gameHTtime, std::numeric_limits<int>::max()));
+  Daojishi_HT(away);
+  MessageCenter::Instance().SendMessage(MessageName::On_Application_Pause, away);
 }

@@ -13,9 +13,9 @@
 class GameEnter : public bw::Component {
  public:
   // Whole seconds of real time since launch at the last pause.
-  int startHTtime = 0;
+  int64_t startHTtime = 0;
   // Whole seconds the last stay in the background lasted.
-  int gameHTtime = 0;
+  int64_t gameHTtime = 0;
 
   // A step of start-up that a folder above the shell adds (its screen
   // classes, its hooks). The composition root (app/GameSetup.cpp) adds them

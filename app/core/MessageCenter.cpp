@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/HandlerFailure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 
@@ -50,7 +51,15 @@ void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
   Message message(messageName, std::move(body));
   uint64_t lastSeq = 0;
   size_t pos = 0;
-  ++sendDepth_;
+  // The depth comes back down however the send ends, or handlers removed
+  // during it would be kept for good.
+  struct Depth {
+    MessageCenter& bus;
+    explicit Depth(MessageCenter& b) : bus(b) { ++bus.sendDepth_; }
+    ~Depth() {
+      if (--bus.sendDepth_ == 0) bus.graveyard_.clear();
+    }
+  } depth(*this);
   for (;;) {
     auto& entries = list->entries;
     if (entries.empty()) break;
@@ -66,7 +75,6 @@ void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
     lastSeq = entries[pos].seq;
     const messageDelHandle* handle = entries[pos].handle.get();
     ++pos;
-    (*handle)(message);
+    CallNamed([&] { return "message \"" + messageName + "\""; }, [&] { (*handle)(message); });
   }
-  if (--sendDepth_ == 0) graveyard_.clear();
 }

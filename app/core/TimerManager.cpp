@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/HandlerFailure.h"
 #include "engine/core/World.h"
 
 std::vector<IAnimatable*> TimerManager::timerList;
@@ -24,7 +25,7 @@ int64_t TimerManager::nowFor(const TimerHandler& h) const { return h.userFrame ?
 
 TimerManager::TimerHandler* TimerManager::find(const std::string& timerName) const {
   for (auto& h : _handlers)
-    if (h->timerName == timerName) return h.get();
+    if (h && h->timerName == timerName) return h.get();
   return nullptr;
 }
 
@@ -56,22 +57,33 @@ void TimerManager::create(const std::string& timerName, bool useFrame, bool repe
   h->userFrame = useFrame;
   h->running = true;
   h->serial += 1;
-  h->visited = 0;
   h->exeTime = nowFor(*h) + delay;
+  h->slot = _handlers.size();
   _handlers.push_back(std::move(h));
-  ++mutations_;
 }
 
 void TimerManager::remove(TimerHandler* h) {
-  auto it = std::find_if(_handlers.begin(), _handlers.end(), [h](auto& p) { return p.get() == h; });
-  if (it == _handlers.end()) return;
-  std::unique_ptr<TimerHandler> rec = std::move(*it);
-  _handlers.erase(it);
+  if (!h || h->slot >= _handlers.size() || _handlers[h->slot].get() != h) return;
+  std::unique_ptr<TimerHandler> rec = std::move(_handlers[h->slot]);
+  ++holes_;
   rec->running = false;
   rec->method = Handler();
   rec->args.clear();
   _pool.push_back(std::move(rec));
-  ++mutations_;
+  if (!walking_) compact();
+}
+
+void TimerManager::compact() {
+  if (holes_ == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < _handlers.size(); ++i) {
+    if (!_handlers[i]) continue;
+    _handlers[i]->slot = out;
+    if (out != i) _handlers[out] = std::move(_handlers[i]);
+    ++out;
+  }
+  _handlers.resize(out);
+  holes_ = 0;
 }
 
 void TimerManager::clearTimer(const std::string& timerName) {
@@ -79,27 +91,35 @@ void TimerManager::clearTimer(const std::string& timerName) {
 }
 
 void TimerManager::clearAllTimer() {
-  while (!_handlers.empty()) remove(_handlers.front().get());
+  bool was = walking_;
+  walking_ = true;  // holes, filled once at the end
+  for (size_t i = 0; i < _handlers.size(); ++i)
+    if (_handlers[i]) remove(_handlers[i].get());
+  walking_ = was;
+  if (!walking_) compact();
 }
 
 void TimerManager::AdvanceTime() {
   _currFrame += 1;
-  const uint64_t walk = ++walk_;
   const int64_t nowMs = currentTime();
-  size_t i = 0;
-  while (i < _handlers.size()) {
+  // One pass by position. Timers made during the pass are appended and seen
+  // in it (not due yet); stopped ones leave holes, filled when it ends, also
+  // when a handler throws (the rest then run in the next frame).
+  struct Walk {
+    TimerManager& m;
+    bool outer;
+    explicit Walk(TimerManager& t) : m(t), outer(!t.walking_) { m.walking_ = true; }
+    ~Walk() {
+      if (!outer) return;
+      m.walking_ = false;
+      m.compact();
+    }
+  } walk(*this);
+  for (size_t i = 0; i < _handlers.size(); ++i) {
     TimerHandler* h = _handlers[i].get();
-    if (h->visited == walk) {
-      ++i;
-      continue;
-    }
-    h->visited = walk;
+    if (!h) continue;
     const int64_t now = h->userFrame ? _currFrame : nowMs;
-    if (now < h->exeTime) {
-      ++i;
-      continue;
-    }
-    const uint64_t before = mutations_;
+    if (now < h->exeTime) continue;
     if (!h->method.Alive()) {
       remove(h);  // its owner is gone: nothing will ever be called
     } else if (h->repeat) {
@@ -107,16 +127,14 @@ void TimerManager::AdvanceTime() {
       while (h->running && h->serial == serial && h->exeTime <= now) {
         h->exeTime += h->delay;
         Handler m = h->method;  // the record may be pooled by the call
-        m();
+        // Named after the call only if the record still is this timer.
+        CallNamed([&] { return "timer \"" + (h->serial == serial ? h->timerName : std::string("?")) + "\""; }, m);
       }
     } else {
       Handler m = h->method;
+      std::string name = std::move(h->timerName);  // kept for the message should it fail
       remove(h);
-      m();
+      CallNamed([&] { return "timer \"" + name + "\""; }, m);
     }
-    // A change to the list may have shifted it; start over, skipping what
-    // this walk has seen, so no registered timer is passed over.
-    if (mutations_ != before) i = 0;
-    else ++i;
   }
 }

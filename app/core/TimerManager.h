@@ -30,10 +30,10 @@ class TimerManager : public IAnimatable {
     int64_t exeTime = 0;
     Handler method;
     std::vector<std::any> args;
-    // Bookkeeping: running or pooled, reuse count, last walk that saw it.
+    // Bookkeeping: running or pooled, reuse count, place in the list.
     bool running = false;
     uint64_t serial = 0;
-    uint64_t visited = 0;
+    size_t slot = 0;
   };
 
   TimerManager();
@@ -61,12 +61,16 @@ class TimerManager : public IAnimatable {
   int currFrame() const { return _currFrame; }
 
   void AdvanceTime() override;
-  void SetCurrFrame(int num) override { _currFrame += num; }
+  // Saturates rather than wraps: a very long time away leaves the counter at its top.
+  void SetCurrFrame(int num) override {
+    int64_t v = int64_t(_currFrame) + num;
+    _currFrame = v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int(v);
+  }
 
   // Inspection for tests and tools.
   bool IsRunning(const std::string& timerName) const { return find(timerName) != nullptr; }
   int64_t DueTime(const std::string& timerName) const;
-  size_t RunningCount() const { return _handlers.size(); }
+  size_t RunningCount() const { return _handlers.size() - holes_; }
   size_t PoolSize() const { return _pool.size(); }
 
  private:
@@ -85,11 +89,15 @@ class TimerManager : public IAnimatable {
   }
   TimerHandler* find(const std::string& timerName) const;
   void remove(TimerHandler* h);
+  void compact();
   int64_t nowFor(const TimerHandler& h) const;
 
+  // In creation order. A timer stopped during a walk leaves an empty slot
+  // until the walk ends, so nothing shifts under it: a frame with many due
+  // timers costs one pass, not one per timer.
   std::vector<std::unique_ptr<TimerHandler>> _handlers;
   std::vector<std::unique_ptr<TimerHandler>> _pool;
   int _currFrame = 0;
-  uint64_t walk_ = 0;
-  uint64_t mutations_ = 0;
+  bool walking_ = false;
+  size_t holes_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/HandlerFailure.h"
 #include "app/core/MessageCenter.h"
 #include "app/services/AdMessageBodies.h"
 #include "engine/core/Log.h"
@@ -19,13 +20,15 @@ struct Listener : bw::Component {
   std::string tag;
   std::vector<std::string>* log = nullptr;
   std::function<void()> onFirstCall;
+  std::function<void()> each;  // after every call
   void On(const Message& m) {
     log->push_back(tag);
-    EXPECT_EQ(m.Name, kName);
+    EXPECT_FALSE(m.Name.empty());
     if (auto f = std::move(onFirstCall)) {
       onFirstCall = nullptr;
       f();
     }
+    if (each) each();
   }
   MessageCenter::messageDelHandle H() { return {this, &Listener::On}; }
 };
@@ -108,10 +111,65 @@ TEST_F(MessageCenterTest, SameObjectAndMethodIsOneHandlerForRemoval) {
 }
 
 TEST_F(MessageCenterTest, UnknownNamesAndEmptyHandlersAreIgnored) {
+  bus().RigisterListener(kName, Make("a")->H());
   bus().SendMessage("Nobody");
-  bus().RemoveListener("Nobody", Make("a")->H());
-  bus().RigisterListener(kName, MessageCenter::messageDelHandle());
-  EXPECT_FALSE(bus().HasName(kName));
+  bus().RemoveListener("Nobody", Make("b")->H());
+  EXPECT_TRUE(log.empty()) << "a name nobody registered reaches nobody";
+  EXPECT_FALSE(bus().HasName("Nobody")) << "and leaves no entry behind";
+  EXPECT_EQ(bus().ListenerCount(kName), 1u);
+  bus().RigisterListener(MessageName::UP_LEVEL, MessageCenter::messageDelHandle());
+  EXPECT_FALSE(bus().HasName(MessageName::UP_LEVEL));
+}
+
+TEST_F(MessageCenterTest, RemovingAnEarlierHandlerDuringASendSkipsNoLaterOne) {
+  Listener* a = Make("a");
+  Listener* b = Make("b");
+  Listener* c = Make("c");
+  b->each = [&] { bus().RemoveListener(kName, a->H()); };
+  bus().RigisterListener(kName, a->H());
+  bus().RigisterListener(kName, b->H());
+  bus().RigisterListener(kName, c->H());
+  bus().SendMessage(kName);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"})) << "c moved into b's place and is still called";
+  log.clear();
+  bus().SendMessage(kName);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "c"}));
+}
+
+TEST_F(MessageCenterTest, NestedSendsDeliverInsideTheOuterOne) {
+  Listener* outer = Make("outer");
+  Listener* inner = Make("inner");
+  outer->each = [&] { bus().SendMessage(MessageName::UP_LEVEL); };
+  bus().RigisterListener(kName, outer->H());
+  bus().RigisterListener(MessageName::UP_LEVEL, inner->H());
+  bus().RigisterListener(kName, Make("after")->H());
+  bus().SendMessage(kName);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner", "after"}));
+}
+
+TEST_F(MessageCenterTest, AThrowingHandlerNamesItsMessageAndLeavesTheBusWhole) {
+  Listener* bad = Make("bad");
+  Listener* gone = Make("gone");
+  bad->each = [&] {
+    bus().RemoveListener(kName, gone->H());
+    throw std::runtime_error("boom");
+  };
+  bus().RigisterListener(kName, bad->H());
+  bus().RigisterListener(kName, gone->H());
+  try {
+    bus().SendMessage(kName);
+    ADD_FAILURE() << "the failure reaches the sender";
+  } catch (const HandlerFailure& e) {
+    EXPECT_EQ(e.source(), std::string("message \"") + kName + "\"");
+    EXPECT_NE(std::string(e.what()).find("boom"), std::string::npos);
+  }
+  // The bus is not left mid-send: the removed handler is gone for good and
+  // the next send runs normally.
+  bad->each = nullptr;
+  log.clear();
+  bus().SendMessage(kName);
+  EXPECT_EQ(log, (std::vector<std::string>{"bad"}));
+  EXPECT_EQ(bus().ListenerCount(kName), 1u);
 }
 
 TEST_F(MessageCenterTest, BodiesReadBackAsSent) {

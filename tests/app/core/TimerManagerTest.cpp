@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <limits>
+#include <algorithm>
+#include "engine/core/Log.h"
+#include "app/core/HandlerFailure.h"
 
 #include <string>
 #include <vector>
@@ -31,18 +36,6 @@ class TimerTest : public TestWorld {
 };
 }  // namespace
 
-TEST_F(TimerTest, LateLoopCatchesUpOnePeriodAtATime) {
-  Counter* c = MakeCounter();
-  clock().Tick();
-  int64_t t0 = timers().currentTime();
-  timers().doLoop("X", 100, c->H());
-  Step(100);  // due at t0+100: one call, next due t0+200
-  EXPECT_EQ(c->calls, 1);
-  Step(350);  // now t0+450: due 200, 300, 400 -> three calls, next 500
-  EXPECT_EQ(c->calls, 4);
-  EXPECT_EQ(timers().DueTime("X"), t0 + 500);
-}
-
 TEST_F(TimerTest, CatchUpFromDueTimeFiresFourTimesInOneFrame) {
   // A 100 ms loop due at t whose next frame comes at t+350.
   Counter* c = MakeCounter();
@@ -52,6 +45,10 @@ TEST_F(TimerTest, CatchUpFromDueTimeFiresFourTimesInOneFrame) {
   Step(100 + 350);
   EXPECT_EQ(c->calls, 4);
   EXPECT_EQ(timers().DueTime("X"), t + 400);
+  // On time again: one call a period.
+  Step(100);
+  EXPECT_EQ(c->calls, 5);
+  EXPECT_EQ(timers().DueTime("X"), t + 500);
 }
 
 TEST_F(TimerTest, RequestsUnderARunningNameAreIgnored) {
@@ -112,10 +109,92 @@ TEST_F(TimerTest, HandlersChangingTheListDuringTheWalk) {
 
 TEST_F(TimerTest, DestroyedTargetIsNeverCalled) {
   Counter* c = MakeCounter();
+  int calls = 0;
+  c->each = [&] { ++calls; };
   timers().doLoop("Z", 100, c->H());
   world().Destroy(c->gameObject());
   Step(1000);
-  EXPECT_FALSE(timers().IsRunning("Z")) << "a timer of a dead target is dropped";
+  EXPECT_EQ(calls, 0) << "ten periods passed, none of them called into the dead target";
+  EXPECT_FALSE(timers().IsRunning("Z")) << "and its timer is dropped";
+}
+
+TEST_F(TimerTest, AThrowingHandlerEndsTheAdvanceAndTheRestRunNextFrame) {
+  Counter* a = MakeCounter();
+  Counter* bad = MakeCounter();
+  Counter* c = MakeCounter();
+  bad->each = [] { throw std::runtime_error("boom"); };
+  timers().doOnce("A", 100, a->H());
+  timers().doOnce("Bad", 100, bad->H());
+  timers().doOnce("C", 100, c->H());
+  try {
+    Step(100);
+    ADD_FAILURE() << "the failure reaches the frame loop";
+  } catch (const HandlerFailure& e) {
+    EXPECT_EQ(e.source(), "timer \"Bad\"");
+  }
+  EXPECT_EQ(a->calls, 1);
+  EXPECT_EQ(c->calls, 0);
+  EXPECT_EQ(timers().RunningCount(), 1u) << "the list is whole again";
+  Step(16);
+  EXPECT_EQ(c->calls, 1);
+  EXPECT_EQ(timers().RunningCount(), 0u);
+}
+
+TEST_F(TimerTest, TheEntryLogsAFailingTimerByNameAndGoesOn) {
+  world().CreateObject("GameEnter")->AddComponent<GameEnter>();
+  Counter* bad = MakeCounter();
+  Counter* later = MakeCounter();
+  bad->each = [] { throw std::runtime_error("boom"); };
+  std::vector<std::string> errors;
+  auto old = bw::Log::SetSink([&](bw::LogLevel level, const std::string& line) {
+    if (level == bw::LogLevel::Error) errors.push_back(line);
+  });
+  timers().doOnce("Bad", 10, bad->H());
+  timers().doOnce("Later", 10, later->H());
+  Frame(20);
+  Frame(20);
+  bw::Log::SetSink(old);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("timer \"Bad\""), std::string::npos) << errors[0];
+  EXPECT_EQ(later->calls, 1);
+}
+
+TEST_F(TimerTest, FrameTimersCountFrames) {
+  Counter* once = MakeCounter();
+  Counter* loop = MakeCounter();
+  timers().doFrameOnce("F1", 3, once->H());
+  timers().doFrameLoop("F2", 2, loop->H());
+  for (int i = 0; i < 6; ++i) Step(1);
+  EXPECT_EQ(once->calls, 1);
+  EXPECT_EQ(loop->calls, 3);
+  EXPECT_FALSE(timers().IsRunning("F1"));
+}
+
+TEST_F(TimerTest, ManyDueTimersAllRunInOneFrameInOrder) {
+  Counter* c = MakeCounter();
+  std::vector<int> order;
+  for (int i = 0; i < 2000; ++i) {
+    Counter* k = MakeCounter();
+    k->each = [&order, i] { order.push_back(i); };
+    timers().doOnce("T" + std::to_string(i), 100, k->H());
+  }
+  timers().doLoop("Loop", 100, c->H());
+  Step(100);
+  ASSERT_EQ(order.size(), 2000u);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_EQ(c->calls, 1);
+  EXPECT_EQ(timers().RunningCount(), 1u);
+  EXPECT_EQ(timers().PoolSize(), 2000u);
+}
+
+TEST_F(TimerTest, TimeAwayIsCountedInSixtyFourBits) {
+  auto* entry = world().CreateObject("GameEnter")->AddComponent<GameEnter>();
+  Frame(10);
+  world().SetApplicationPaused(true);
+  clock().AdvanceMs(3'000'000'000'000LL);  // 3e9 s away: past what an int holds
+  world().SetApplicationPaused(false);
+  EXPECT_EQ(entry->gameHTtime, 3'000'000'000LL);
+  EXPECT_EQ(timers().currFrame(), std::numeric_limits<int>::max()) << "the frame counter takes it clamped";
 }
 
 TEST_F(TimerTest, ClearAllAndPoolReuse) {

@@ -36,8 +36,11 @@ TEST_F(UtilsTweensTest, NodeTweensMoveFiveWorldUnitsInHalfASecond) {
   Utils::NodeTweenDown(node);
   Frame(500);
   EXPECT_NEAR(rt->position().y, mid + shift, 1e-3f);
-  // A node without a rect transform is left alone.
-  Utils::NodeTweenUp(world().CreateObject("plain"));
+  // A node without a rect transform is left alone: nothing is added to it.
+  bw::GameObject* plain = world().CreateObject("plain");
+  Utils::NodeTweenUp(plain);
+  Frame(600);
+  EXPECT_EQ(plain->ComponentCount(), 0u);
 }
 
 }  // namespace
