@@ -18,7 +18,9 @@ void RegisterAppScreens() {
   ComponentRegistry::Register<AlertYesOrNo>("AlertYesOrNo");
   ComponentRegistry::Register<AlertGet>("AlertGet");
   ComponentRegistry::Register<EventTriggerListener>("EventTriggerListener");
-  ComponentRegistry::Register<SpriteAnim>("SpriteAnim");
+  ComponentRegistry::Register<SpriteAnim>("SpriteAnim", [](bw::Component* c, const bw::TemplateFields& f) {
+    if (auto* a = dynamic_cast<SpriteAnim*>(c)) bw::ReadWidgetFields(*a, f);
+  });
   ComponentRegistry::Register<AlertShopYesOrNo>("AlertShopYesOrNo");
   ComponentRegistry::Register<currencyNode>("currencyNode");
   InstallAdScreens();

@@ -94,6 +94,8 @@ class Utils {
   static std::shared_ptr<PicIconVo> picData(std::string_view id);
   static std::shared_ptr<BlindBoxVo> blindBoxData(std::string_view id);
   static std::shared_ptr<MaterialVo> MaterialData(std::string_view id);
+  // Whether some owned clothes entry (PlayerDataUtil.EquipList) has this id.
+  static bool isUserHave(std::string_view id);
   // The plot keys of the land table, in table order.
   static std::vector<std::string> LandKeys();
   // The number of clothes whose quality name ("C" ... "L", "Initial") is rank.

@@ -37,9 +37,7 @@ void SpriteAnim::Update() {
   if (t - timer <= std::fabs(1.0 / rate)) return;
   int next = currentFrameIndex + (currentFramerate >= 0 ? 1 : -1);
   if (next < 0 || next >= n) {
-    auto finish = FinishEvent;
-    for (auto& f : finish)
-      if (f) f();
+    FinishEvent.Invoke();
     if (!loop) {
       currentFrameIndex = std::max(0, std::min(currentFrameIndex, n - 1));
       SetEnabled(false);
@@ -49,15 +47,4 @@ void SpriteAnim::Update() {
   currentFrameIndex = ((next % n) + n) % n;
   if (image) image->SetSprite(frames[static_cast<size_t>(currentFrameIndex)]);
   timer = t;
-}
-
-std::unique_ptr<bw::Component> SpriteAnim::Clone() const {
-  auto c = std::make_unique<SpriteAnim>();
-  c->frames = frames;
-  c->framerate = framerate;
-  c->ignoreTimeScale = ignoreTimeScale;
-  c->loop = loop;
-  c->curve = curve;
-  c->currentFramerate = currentFramerate;
-  return c;
 }

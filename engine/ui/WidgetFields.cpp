@@ -55,6 +55,17 @@ void Read(const TemplateFields& f, const char* key, Weak<GameObject>& v) {
   if (f.Has(key)) v = f.GetObject(key);
 }
 
+void Read(const TemplateFields& f, const char* key, std::vector<std::shared_ptr<Sprite>>& v) {
+  if (!f.Has(key)) return;
+  v.clear();
+  for (const std::string& ref : f.GetStringList(key)) {
+    if (auto s = Sprites::LoadRef(ref))
+      v.push_back(std::move(s));
+    else
+      f.Warn(std::string("field '") + key + "' names a missing sprite '" + ref + "'");
+  }
+}
+
 int ReadEnum(const TemplateFields& f, const char* key, std::span<const char* const> names) {
   if (!f.Has(key)) return -2;
   std::string v = f.GetString(key);

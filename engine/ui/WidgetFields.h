@@ -28,6 +28,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/BuiltinComponents.h"
@@ -75,6 +76,8 @@ void Read(const TemplateFields& f, const char* key, SpriteSlot& v);
 void Read(const TemplateFields& f, const char* key, std::shared_ptr<Texture>& v);
 void Read(const TemplateFields& f, const char* key, std::shared_ptr<Material>& v);
 void Read(const TemplateFields& f, const char* key, Weak<GameObject>& v);
+// A list of sprite references; one that is missing is left out (with a warning).
+void Read(const TemplateFields& f, const char* key, std::vector<std::shared_ptr<Sprite>>& v);
 // The index of the named value; -1 (with a warning) when unknown, -2 when absent.
 int ReadEnum(const TemplateFields& f, const char* key, std::span<const char* const> names);
 bool Has(const TemplateFields& f, const char* key);

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include "app/AppScreens.h"
+#include "engine/ui/UiTemplate.h"
+#include "engine/res/Resources.h"
+#include <filesystem>
+#include <SDL_image.h>
 
 #include <string>
 #include <vector>
@@ -80,6 +85,62 @@ TEST_F(GestureTest, RemoveAllThenAddLeavesOneHandler) {
 
 using SpriteAnimTest = TestWorld;
 
+namespace {
+struct FinishCounter : bw::Component {
+  int calls = 0;
+  void Done() { ++calls; }
+};
+}  // namespace
+
+TEST_F(SpriteAnimTest, AFinishHandlerCanBeRemoved) {
+  bw::GameObject* go = world().CreateObject("Anim");
+  go->AddComponent<bw::Image>();
+  auto* anim = go->AddComponent<SpriteAnim>();
+  for (int i = 0; i < 2; ++i) anim->frames.push_back(std::make_shared<bw::Sprite>("f", nullptr, bw::SpriteRect{}));
+  auto* kept = go->AddComponent<FinishCounter>();
+  auto* dropped = go->AddComponent<FinishCounter>();
+  anim->FinishEvent.AddListener(kept, &FinishCounter::Done);
+  anim->FinishEvent.AddListener(dropped, &FinishCounter::Done);
+  for (int f = 0; f < 2; ++f) Frame(60);  // past the end once
+  EXPECT_TRUE(anim->FinishEvent.RemoveListener(dropped, &FinishCounter::Done));
+  for (int f = 0; f < 2; ++f) Frame(60);  // and again
+  EXPECT_EQ(kept->calls, 2);
+  EXPECT_EQ(dropped->calls, 1);
+}
+
+TEST_F(SpriteAnimTest, ConfiguredFromATemplate) {
+  namespace fs = std::filesystem;
+  std::string oldRoot = bw::Resources::Root();
+  fs::create_directories(dataDir() / "assets/Texture/Anim");
+  std::vector<uint8_t> px(4 * 4 * 4, 255);
+  for (const char* n : {"a", "b", "c"})
+    ASSERT_EQ(IMG_SavePNG(bw::Texture::FromRgba(4, 4, px.data())->surface(),
+                          (dataDir() / "assets/Texture/Anim" / (std::string(n) + ".png")).c_str()),
+              0);
+  bw::Resources::SetRoot((dataDir() / "assets").string());
+  RegisterAppScreens();
+  auto tpl = bw::UiTemplate::Parse("Sparkle", R"({"name": "Sparkle", "components": [{"type": "Image"},
+      {"type": "SpriteAnim", "frames": ["Texture/Anim/a", "Texture/Anim/b", "Texture/Anim/c"], "framerate": -10,
+       "loop": false, "ignoreTimeScale": false}]})");
+  ASSERT_TRUE(tpl);
+  bw::GameObject* go = tpl->Instantiate(world(), nullptr);
+  bw::Resources::SetRoot(oldRoot);
+  auto* anim = go->GetComponent<SpriteAnim>();
+  ASSERT_TRUE(anim);
+  ASSERT_EQ(anim->frames.size(), 3u);
+  EXPECT_EQ(anim->framerate, -10.0f);
+  EXPECT_FALSE(anim->loop);
+  EXPECT_FALSE(anim->ignoreTimeScale);
+  EXPECT_EQ(anim->currentFrameIndex, 2) << "a negative rate starts from the last frame";
+  std::vector<int> shown;
+  for (int f = 0; f < 4; ++f) {
+    Frame(120);  // more than 1/10 s
+    shown.push_back(anim->currentFrameIndex);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 0, 0, 0})) << "backwards, then stops on the first frame";
+  EXPECT_FALSE(anim->enabled());
+}
+
 TEST_F(SpriteAnimTest, LoopsAndStops) {
   for (bool loop : {true, false}) {
     bw::GameObject* go = world().CreateObject("Anim");
@@ -88,7 +149,7 @@ TEST_F(SpriteAnimTest, LoopsAndStops) {
     for (int i = 0; i < 4; ++i) anim->frames.push_back(std::make_shared<bw::Sprite>("f" + std::to_string(i), nullptr, bw::SpriteRect{}));
     anim->loop = loop;
     int finished = 0;
-    anim->FinishEvent.push_back([&] { ++finished; });
+    anim->FinishEvent.AddListener([&] { ++finished; });
     std::vector<int> shown;
     for (int f = 0; f < 12; ++f) {
       Frame(60);  // more than 1/20 s: one step a frame

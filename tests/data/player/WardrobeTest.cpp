@@ -67,6 +67,15 @@ TEST_F(WardrobeTest, IndexesKeepTheFirstPieceOfAPartButEveryPieceOfASuit) {
   EXPECT_TRUE(RedDotDate::Instance().IsClotheDressDot());
 }
 
+TEST_F(WardrobeTest, IsUserHaveLooksInTheOwnedClothes) {
+  Row(90002, "hat", Q::A, 900, "3");
+  EXPECT_FALSE(Utils::isUserHave("90002"));
+  Grant(90002);
+  EXPECT_TRUE(Utils::isUserHave("90002"));
+  EXPECT_FALSE(Utils::isUserHave("9000"));  // whole ids only
+  EXPECT_FALSE(Utils::isUserHave(""));
+}
+
 TEST_F(WardrobeTest, AnUnknownClothesIdGrantsNothing) {
   const size_t before = PlayerDataUtil::EquipList()->size();
   EXPECT_FALSE(Saves([] { PlayerDataUtil::UpdateEquip(Equipe::hat, "x", "99999999"); }));
