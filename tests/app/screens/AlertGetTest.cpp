@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFixture.h"
 #include "app/screens/AlertGet.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/JsonUtils.h"
 #include "data/tables/SeedVo.h"
@@ -57,4 +60,36 @@ TEST_F(AlertGetTest, RewardStrings) {
                                             {false, itemAtlas, item1, false, "", "", true, "2"}}},
   };
   for (auto& c : cases) EXPECT_EQ(AlertGet::ParseRewards(c.rewards), c.cells) << c.rewards;
+}
+
+namespace {
+class AlertGetScreen : public GameFixture {};
+}  // namespace
+
+TEST_F(AlertGetScreen, EachRewardGetsACellWithItsPictureAndCount) {
+  ASSERT_EQ(ui().ShowAlert("AlertGet", "reward_coin+50,reward_seeds+701_03,reward_clothes+10103"), 1);
+  bw::GameObject* content = ui().GetAlertComponentByName("AlertGet")->Find("Bg/Scroll View/Viewport/Content");
+  ASSERT_TRUE(content);
+  ASSERT_EQ(content->ChildCount(), 3u);
+  struct Want {
+    bool num;
+    const char* count;
+    bool seedOverlay;
+  } want[] = {{true, "50", false}, {true, "03", true}, {false, "", false}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    bw::GameObject* cell = content->Child(i);
+    auto* icon = cell->Find("icon") ? cell->Find("icon")->GetComponent<bw::Image>() : nullptr;
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->sprite() || !icon->missingSprite().empty()) << "a picture or its named stand-in";
+    bw::GameObject* num = cell->Find("num");
+    ASSERT_TRUE(num);
+    EXPECT_EQ(num->activeSelf(), want[i].num);
+    if (want[i].num) {
+      EXPECT_EQ(num->GetComponent<bw::Text>()->text(), want[i].count);
+    }
+    if (bw::GameObject* overlay = cell->Find("icon/seed")) {
+      EXPECT_EQ(overlay->activeSelf(), want[i].seedOverlay);
+    }
+  }
 }

@@ -166,6 +166,51 @@ TEST_F(UIMgrTest, ExclusiveQueueScenarios) {
   }
 }
 
+TEST_F(UIMgrTest, CloseOtherWinKeepsTheNamedWindowAndClosesTheOnesAboveIt) {
+  notFull = {"WinTop", "WinA", "WinB"};
+  for (const char* w : {"WinMainBg", "WinTop", "WinA", "WinB"}) ui().ShowWin(w);
+  ui().CloseOtherWin("WinTop");
+  Frame();
+  EXPECT_TRUE(ui().IsExistWin("WinMainBg"));
+  EXPECT_TRUE(ui().IsExistWin("WinTop"));
+  EXPECT_FALSE(ui().IsExistWin("WinA"));
+  EXPECT_FALSE(ui().IsExistWin("WinB"));
+  EXPECT_EQ(winRoot->ChildCount(), 2u) << "the closed ones are destroyed";
+  EXPECT_TRUE(winRoot->Find("WinTop")->activeSelf());
+  // A name that is not open: everything above goes, and it is logged.
+  ui().CloseOtherWin("WinNone");
+  Frame();
+  EXPECT_FALSE(ui().IsExistWin("WinTop"));
+  EXPECT_FALSE(ui().IsExistWin("WinMainBg"));
+}
+
+TEST_F(UIMgrTest, CloseTipsClosesEveryToastOfThatName) {
+  ui().ShowTips("TipsTipView", "a");
+  ui().ShowTips("TipsOther", "b");
+  ASSERT_TRUE(ui().IsExitsTips("TipsTipView"));
+  ui().CloseTips("TipsTipView");
+  Frame();
+  EXPECT_FALSE(ui().IsExitsTips("TipsTipView"));
+  EXPECT_TRUE(ui().IsExitsTips("TipsOther"));
+  ui().CloseTips("TipsTipView");  // not open: logged, nothing else happens
+  EXPECT_TRUE(ui().IsExitsTips("TipsOther"));
+}
+
+TEST_F(UIMgrTest, TheWaitScreenDoesNotAdvanceTheQueue) {
+  EXPECT_EQ(ui().ShowAlert("AlertWait", "", nullptr, false, true), 1);
+  EXPECT_EQ(ui().ShowAlert("AlertPopup", "", nullptr, false, true), 0);
+  EXPECT_EQ(ui().QueuedAlerts(), 1u);
+  ui().CloseAlert("AlertWait");
+  Frame();
+  EXPECT_FALSE(ui().IsExitsAlert("AlertPopup")) << "the wait screen's going opens nothing";
+  EXPECT_EQ(ui().QueuedAlerts(), 1u);
+  // Any other pop-up's going opens the head of the queue.
+  EXPECT_EQ(ui().ShowAlert("AlertYesOrNo", "q", nullptr, false, false), 1);
+  ui().CloseAlert("AlertYesOrNo");
+  Frame();
+  EXPECT_TRUE(ui().IsExitsAlert("AlertPopup"));
+}
+
 TEST_F(UIMgrTest, WindowVisibilityFollowsFullBackgrounds) {
   notFull = {"WinTop", "WinA"};
   ui().ShowWin("WinMainBg");
