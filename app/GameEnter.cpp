@@ -43,17 +43,21 @@ void GameEnter::AddStartupHook(std::function<void()> hook) {
 
 void GameEnter::Awake() {
   world().DontDestroyOnLoad(gameObject());
+  // Without the content tables, or without a player to play (no save and no
+  // way to make the new one), the game cannot start.
   std::string error;
-  if (!JsonUtils::LoadAllData(&error)) {
+  auto loadPlayer = [&] {
+    // The managers' object first: loading the save may already reach them.
+    if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
+    return PlayerData::LoadPerson(&error);
+  };
+  if (!JsonUtils::LoadAllData(&error) || !loadPlayer()) {
     startupFailed_ = true;
     startupError_ = error;
     bw::Log::Error("start-up stopped: ", error);
     world().Quit();
     return;
   }
-  // The managers' object first: loading the save may already reach them.
-  if (!world().Find("MgrObj")) world().DontDestroyOnLoad(world().CreateObject("MgrObj"));
-  PlayerData::LoadPerson();
   MusicSettings::Install(std::make_unique<PlayerMusicSettings>());
   RegisterAppScreens();
   for (const auto& hook : StartupHooks()) hook();
@@ -64,6 +68,17 @@ void GameEnter::Awake() {
   if (AdFunction* ad = AdFunction::Instance()) ad->initTopOnSDK();
   bw::Services::Crash().Start(bw::Settings::GetString("crash.app_id", "3e9a7c1f52"));
   started_ = true;
+  TellAboutSaveLoss();
+}
+
+void GameEnter::TellAboutSaveLoss() {
+  const char* text = nullptr;
+  switch (PlayerData::LastOutcome()) {
+    case PlayerData::LoadOutcome::LoadedBackup: text = kSaveRestoredTip; break;
+    case PlayerData::LoadOutcome::NewPlayerAfterLoss: text = kSaveLostTip; break;
+    default: return;
+  }
+  Core::Managers::UIMgr::g_Ins().ShowTips("TipsTipView", text);
 }
 
 void GameEnter::OnDestroy() {

@@ -26,7 +26,8 @@ class GameEnter : public bw::Component {
   // Adds NUM to the frame counter of every timer manager.
   static void Daojishi_HT(int NUM);
 
-  // True when a content table could not be read; start-up stopped there
+  // True when a content table could not be read or no player could be made
+  // (the room table lacks its row "1"); start-up stopped there
   // and the world was asked to quit.
   bool StartupFailed() const { return startupFailed_; }
   const std::string& StartupError() const { return startupError_; }
@@ -38,6 +39,12 @@ class GameEnter : public bw::Component {
   void OnApplicationPause(bool isPause) override;
 
  private:
+  // The toast after a start that could not load the last save: the backup
+  // was loaded (the last change is lost), or nothing could be.
+  static constexpr const char* kSaveRestoredTip = "存档读取失败，已恢复到上一次的存档";
+  static constexpr const char* kSaveLostTip = "存档已损坏，无法恢复，已重新开始游戏";
+  void TellAboutSaveLoss();
+
   bool startupFailed_ = false;
   bool started_ = false;
   std::string startupError_;

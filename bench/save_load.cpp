@@ -164,7 +164,7 @@ Ref<PlayerVo> LateGamePlayer() {
   }
   for (int i = 0; i < 6; ++i) vo->dailyStroe->push_back(std::make_shared<dailyStore>());
   for (int i = 0; i < 7; ++i) vo->DailyAttendances->push_back(std::make_shared<dailyAttendance>());
-  vo->dailyAttendanceTimer = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"24", "11", "30"});
+  vo->dailyAttendanceTimer = std::make_shared<std::vector<SavedText>>(std::vector<SavedText>{"24", "11", "30"});
   for (int i = 0; i < 40; ++i) {
     vo->PbFlowerDictionary->Add(101 + i, i);
     vo->HaveAlbumCardList->Add(i, 1700000000000 + i);

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 #include "data/player/FlowerType.h"
 #include "data/player/StageTyope.h"
 
 struct FlowerVo {
-  std::string id;
-  std::string seedId;
+  SavedText id;
+  SavedText seedId;
   int64_t time = 0;
   FlowerType flowerType = FlowerType::EMPTY;
   StageTyope stageType = StageTyope::NONE;

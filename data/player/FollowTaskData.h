@@ -3,11 +3,13 @@
 // whether its reward waits to be collected.
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 #include "data/player/FollowTaskType.h"
 
 struct FollowTaskData {
   int id = 0;
-  std::string word;
+  SavedText word;
   FollowTaskType taskType = FollowTaskType::NONE;
   bool isFinish = false;
 };

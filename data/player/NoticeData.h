@@ -9,7 +9,7 @@
 
 struct NoticeData {
   int id = 0;
-  std::string spritePath;
+  SavedText spritePath;
   int64_t saveTime = 0;
   ListRef<Ref<SlotVo>> slot;
   DicRef<int, int> LikeClothesList;

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 struct NoticeHistoryData {
   int id = 0;
-  std::string spritePath;
+  SavedText spritePath;
   int64_t saveTime = 0;
 };

@@ -9,7 +9,7 @@
 
 struct OutfitData {
   int id = 0;
-  std::string name;
+  SavedText name;
   ListRef<Ref<SlotVo>> slot;
   DicRef<Equipe, ListRef<Ref<SlotVo>>> dicEquipe;
 };

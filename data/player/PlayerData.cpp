@@ -16,6 +16,9 @@ struct State {
   PlayerData::LoadOutcome outcome = PlayerData::LoadOutcome::None;
   std::vector<std::string> movedAside;
   bool savingAllowed = true;
+  // The file at path passed the checks (it was loaded, or written by this
+  // run): the next save keeps it as the backup.
+  bool mainGood = false;
 };
 
 State& S() {
@@ -40,14 +43,14 @@ int64_t NowMs() {
 struct Attempt {
   enum Kind { Missing, Loaded, Unreadable } kind = Missing;
   DicRef<std::string, Ref<PlayerVo>> holder;
-  std::vector<uint8_t> bytes;
   std::string why;
 };
 
 Attempt TryLoad(const std::string& file) {
   Attempt a;
   std::string err;
-  switch (SaveFile::ReadAll(file, a.bytes, err)) {
+  std::vector<uint8_t> bytes;
+  switch (SaveFile::ReadAll(file, bytes, err)) {
     case SaveFile::Status::Missing:
       return a;
     case SaveFile::Status::Ok:
@@ -64,15 +67,13 @@ Attempt TryLoad(const std::string& file) {
       return a;
   }
   std::string decodeError;
-  a.holder = PlayerData::Bytes2Object(a.bytes, &decodeError);
+  a.holder = PlayerData::Bytes2Object(bytes, &decodeError);
   if (a.holder && a.holder->Get("playerVo")) {
     a.kind = Attempt::Loaded;
     return a;
   }
   a.kind = Attempt::Unreadable;
-  a.why = !decodeError.empty() ? "damaged stream: " + decodeError
-          : a.holder            ? "no entry \"playerVo\""
-                                : "the root is not the player holder";
+  a.why = !decodeError.empty() ? "damaged: " + decodeError : "no entry \"playerVo\"";
   a.holder.reset();
   return a;
 }
@@ -91,12 +92,6 @@ bool PutAside(const std::string& file, const std::string& why) {
   return true;
 }
 
-void KeepBackup(std::span<const uint8_t> bytes) {
-  std::string err;
-  if (SaveFile::Replace(PlayerData::BackupPath(), bytes, err) != SaveFile::Status::Ok)
-    bw::Log::Warn("The copy of the save could not be written: ", err);
-}
-
 }  // namespace
 
 const std::string& PlayerData::path() {
@@ -109,57 +104,67 @@ PlayerData::LoadOutcome PlayerData::LastOutcome() { return S().outcome; }
 const std::vector<std::string>& PlayerData::MovedAside() { return S().movedAside; }
 bool PlayerData::SavingAllowed() { return S().savingAllowed; }
 
-void PlayerData::LoadPerson() {
+bool PlayerData::LoadPerson(std::string* error) {
   State& s = S();
   s.outcome = LoadOutcome::None;
   s.movedAside.clear();
   s.savingAllowed = true;
+  s.mainGood = false;
   PersonData::playerVo = NewDic<std::string, Ref<PlayerVo>>();
   if (!bw::Paths::EnsureDataDir()) bw::Log::Error("The data directory ", bw::Paths::DataDir(), " cannot be made.");
 
   const std::string file = path();
   const std::string backup = BackupPath();
   // What an interrupted save left behind is never the save.
-  SaveFile::Remove(SaveFile::TempPath(file));
-  SaveFile::Remove(SaveFile::TempPath(backup));
+  SaveFile::RemoveTemps(file);
+  SaveFile::RemoveTemps(backup);
 
+  // The backup is the save before the last one: it is read only when the
+  // save is not good, and costs nothing at a start that does not need it.
   Attempt main = TryLoad(file);
   if (main.kind == Attempt::Loaded) {
     PersonData::playerVo = main.holder;
-    KeepBackup(main.bytes);
+    s.mainGood = true;
     s.outcome = LoadOutcome::Loaded;
-    return;
+    return true;
   }
   if (main.kind == Attempt::Unreadable && !PutAside(file, main.why)) s.savingAllowed = false;
 
   Attempt copy = TryLoad(backup);
   if (copy.kind == Attempt::Loaded) {
     PersonData::playerVo = copy.holder;
-    bw::Log::Warn("Loaded the copy of the save kept at the last good start (", backup, ").");
-    if (s.savingAllowed) {
-      std::string err;
-      if (SaveFile::Replace(file, copy.bytes, err) != SaveFile::Status::Ok)
-        bw::Log::Error("The save could not be restored from its copy: ", err);
-    }
+    // The next save writes the save again; the backup stays as it is until
+    // then.
+    bw::Log::Warn("Loaded the backup of the save (", backup, "): the last change before it is lost.");
     s.outcome = LoadOutcome::LoadedBackup;
-    return;
+    return true;
   }
   if (copy.kind == Attempt::Unreadable) PutAside(backup, copy.why);
 
   if (main.kind == Attempt::Missing && copy.kind == Attempt::Missing) {
-    InitPreson();
+    if (!InitPreson(error)) return false;
     s.outcome = LoadOutcome::NewPlayer;
-    return;
+    return true;
   }
   std::string where;
   for (const std::string& m : s.movedAside) where += (where.empty() ? "" : ", ") + m;
   bw::Log::Error("No save could be read; starting a new player. The unreadable files were kept: ",
                  where.empty() ? std::string("(left in place)") : where);
-  InitPreson();
+  if (!InitPreson(error)) return false;
   s.outcome = LoadOutcome::NewPlayerAfterLoss;
+  return true;
 }
 
-void PlayerData::InitPreson() {
+bool PlayerData::InitPreson(std::string* error) {
+  // The new player's room is the room table's row "1" itself: without it
+  // there is no new player.
+  Ref<RoomVo> room = JsonDic::dicRoom.Get("1");
+  if (!room) {
+    const std::string why = "Confs/room: record \"1\" is missing; the new player cannot be created.";
+    bw::Log::Error(why);
+    if (error) *error = why;
+    return false;
+  }
   auto vo = std::make_shared<PlayerVo>();
   vo->name = "";
   vo->level = std::make_shared<Plevel>();
@@ -174,11 +179,7 @@ void PlayerData::InitPreson() {
   vo->IsMusic = true;
   vo->IsSound = true;
   vo->RoomList = NewDic<int, Ref<RoomVo>>();
-  if (Ref<RoomVo> room = JsonDic::dicRoom.Get("1")) {
-    vo->RoomList->Add(1, room);
-  } else {
-    bw::Log::Error("The room table has no row \"1\"; the new player owns no room.");
-  }
+  vo->RoomList->Add(1, room);
   vo->FurnitureList = NewDic<int, ListRef<Ref<FurnitureVo>>>();
   vo->FurnitureList->Add(1, NewList<Ref<FurnitureVo>>());
   vo->userSeed = NewList<Ref<UserSeedVo>>();
@@ -196,6 +197,7 @@ void PlayerData::InitPreson() {
   if (!PersonData::playerVo) PersonData::playerVo = NewDic<std::string, Ref<PlayerVo>>();
   PersonData::playerVo->Set("playerVo", vo);
   SavePresonData(*PersonData::playerVo);
+  return true;
 }
 
 std::vector<uint8_t> PlayerData::Object2Bytes(const PlayerHolder& holder) {
@@ -205,6 +207,7 @@ std::vector<uint8_t> PlayerData::Object2Bytes(const PlayerHolder& holder) {
     bw::Log::Error("The player state cannot be encoded: ", err);
     return {};
   }
+  PlayerVoCodec::AppendDigest(bytes);
   // The writer's buffer grows from 256 bytes by doubling; the file is the
   // whole buffer, its unused end zero.
   size_t capacity = 256;
@@ -227,8 +230,12 @@ bool PlayerData::SavePresonData(const PlayerHolder& holder) {
   std::vector<uint8_t> bytes = Object2Bytes(holder);
   if (bytes.empty()) return false;
   std::string err;
-  switch (SaveFile::Replace(path(), bytes, err)) {
+  // The save that this one replaces passed the checks: it becomes the
+  // backup, in the same step and without a copy.
+  State& s = S();
+  switch (SaveFile::Replace(path(), bytes, err, s.mainGood ? BackupPath() : std::string())) {
     case SaveFile::Status::Ok:
+      s.mainGood = true;
       return true;
     case SaveFile::Status::CreateFailed:
       bw::Log::Error(err, "\n Cannot create file.");

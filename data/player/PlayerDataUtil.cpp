@@ -32,21 +32,14 @@ const bool kRegistered = [] {
 // their owners make again stay null for them; every other collection or
 // record is given its new-record value, so no caller meets a null list.
 struct FillMissing {
-  static bool MadeByOwner(std::string_view name) {
-    for (std::string_view n : {"SandOfTime", "NoticePhoto", "NoticeHistoryPhoto", "AllFollowTask", "FollowTask",
-                               "DicOutfit", "UsedCode", "makeSeedDic", "DicNpcDailyReward", "DicNpcTopic",
-                               "ClotheGuaranteedDic"})
-      if (name == n) return true;
-    return false;
-  }
   template <class T>
   void operator()(const char* name, T& member) {
     if constexpr (requires { typename T::element_type; }) {
-      if (!member && !MadeByOwner(name)) member = std::make_shared<typename T::element_type>();
+      if (!member && !MadeAgainWhenMissing(name)) member = std::make_shared<typename T::element_type>();
     }
   }
   void TextArray(const char*, ::TextArray& a) {
-    if (!a) a = std::make_shared<std::vector<std::string>>();
+    if (!a) a = std::make_shared<std::vector<SavedText>>();
   }
 };
 
@@ -160,8 +153,8 @@ void PlayerDataUtil::DailyTaskTimer(int day) {
 
 // Creating getters ------------------------------------------------------------
 
-ListRef<std::string> PlayerDataUtil::UsedCode() {
-  if (!F().UsedCode) F().UsedCode = NewList<std::string>();
+ListRef<SavedText> PlayerDataUtil::UsedCode() {
+  if (!F().UsedCode) F().UsedCode = NewList<SavedText>();
   return F().UsedCode;
 }
 DicRef<int, int> PlayerDataUtil::MakeSeedDic() {

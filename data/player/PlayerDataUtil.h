@@ -71,7 +71,7 @@ class PlayerDataUtil {
   BW_SAVING(BlindBoxUpdateTime, BlindBoxUpdateTime, int64_t)
   BW_SAVING(dailyAttendanceCount, dailyAttendanceCount, int)
   BW_SAVING(coinStoreConvertNum, CoinStoreConvertNum, int)
-  BW_SAVING(FunctionGuid, functionGuid, ListRef<std::string>)
+  BW_SAVING(FunctionGuid, functionGuid, ListRef<SavedText>)
   BW_SAVING(SlotLsit, slot, ListRef<Ref<SlotVo>>)
   BW_SAVING(userColorList, userClothesColor, ListRef<Ref<UserColorVo>>)
   BW_SAVING(DailyStore, dailyStroe, ListRef<Ref<::dailyStore>>)
@@ -85,7 +85,7 @@ class PlayerDataUtil {
   BW_SAVING(DailyVideoCount, DailyVideoCount, DicRef<std::string, int>)
   BW_SAVING(PreserVideoCount, PreserVideoCount, DicRef<std::string, int>)
   BW_SAVING(VideoCount, VideoCount, DicRef<std::string, int>)
-  BW_SAVING(FlowerState, FlowerState, DicRef<std::string, std::string>)
+  BW_SAVING(FlowerState, FlowerState, DicRef<std::string, SavedText>)
   BW_SAVING(UserFaceID, userFaceID, int)
   BW_SAVING(UserEyeID, userEyeID, int)
   BW_SAVING(UserEyesColorID, userEyeColorID, int)
@@ -100,7 +100,7 @@ class PlayerDataUtil {
   BW_SAVING(TimeMachine, SandOfTime, Ref<::TimeMachine>)
   BW_SAVING(IsShowSandOfTime, isShowSandOfTime, bool)
   BW_SAVING(UserRookieTasks, UserRookieTest, ListRef<Ref<UserRookieTask>>)
-  BW_SAVING(RookieIdList, rookieIdList, ListRef<std::string>)
+  BW_SAVING(RookieIdList, rookieIdList, ListRef<SavedText>)
   BW_SAVING(UserFlowerPotLevel, userFlowerPotLevel, DicRef<int, int>)
   BW_SAVING(HangUpTime, HangUpTime, int64_t)
   BW_SAVING(NoticePhoto, NoticePhoto, DicRef<int, Ref<NoticeData>>)
@@ -162,8 +162,8 @@ class PlayerDataUtil {
   BW_RAW(ClotheGuaranteedDic, ClotheGuaranteedDic, DicRef<int, int>)
 
   // Creating getters (raw setters) -----------------------------------------
-  static ListRef<std::string> UsedCode();
-  static void UsedCode(ListRef<std::string> v) { F().UsedCode = std::move(v); }
+  static ListRef<SavedText> UsedCode();
+  static void UsedCode(ListRef<SavedText> v) { F().UsedCode = std::move(v); }
   static DicRef<int, int> MakeSeedDic();
   static void MakeSeedDic(DicRef<int, int> v) { F().makeSeedDic = std::move(v); }
   static DicRef<int, int> DicNpcDailyReward();

@@ -33,9 +33,9 @@ struct PlayerVo {
   using ClotheQuality = EnemuType::ClotheQuality;
   using MaterialType = EnemuType::MaterialType;
 
-  std::string TAID;                                                        // 1
-  std::string name;                                                        // 2
-  std::string pUid;                                                        // 3
+  SavedText TAID;                                                          // 1
+  SavedText name;                                                          // 2
+  SavedText pUid;                                                          // 3
   bool isAdult = false;                                                    // 4
   bool isProtocol = false;                                                 // 5
   Ref<Plevel> level = std::make_shared<Plevel>();                          // 6
@@ -52,7 +52,7 @@ struct PlayerVo {
   int ChallengeLevel = 0;                                                  // 17
   int DaliyTaskDay = 0;                                                    // 18
   int guid = 0;                                                            // 19
-  ListRef<std::string> functionGuid = NewList<std::string>();             // 20
+  ListRef<SavedText> functionGuid = NewList<SavedText>();             // 20
   ListRef<Ref<UserEquipVo>> equip = NewList<Ref<UserEquipVo>>();          // 21
   DicRef<ClotheQuality, ListRef<Ref<UserEquipVo>>> typeByEquip =
       NewDic<ClotheQuality, ListRef<Ref<UserEquipVo>>>();                  // 22
@@ -73,7 +73,7 @@ struct PlayerVo {
   int ChooseRoomId = 1;                                                    // 35
   ListRef<Ref<dailyStore>> dailyStroe = NewList<Ref<dailyStore>>();       // 36
   ListRef<Ref<dailyAttendance>> DailyAttendances = NewList<Ref<dailyAttendance>>();  // 37
-  TextArray dailyAttendanceTimer = NewList<std::string>();                 // 38
+  TextArray dailyAttendanceTimer = NewList<SavedText>();                 // 38
   DicRef<int, int> PbFlowerDictionary = NewDic<int, int>();                // 39
   ListRef<int> PhotoFrame = NewList<int>();                                // 40
   ListRef<int> PhotoStickers = NewList<int>();                             // 41
@@ -85,7 +85,7 @@ struct PlayerVo {
   DicRef<std::string, int> DailyVideoCount = NewDic<std::string, int>();   // 47
   DicRef<std::string, int> PreserVideoCount = NewDic<std::string, int>();  // 48
   DicRef<std::string, int> VideoCount = NewDic<std::string, int>();        // 49
-  DicRef<std::string, std::string> FlowerState = NewDic<std::string, std::string>();  // 50
+  DicRef<std::string, SavedText> FlowerState = NewDic<std::string, SavedText>();  // 50
   DicRef<int, int64_t> HaveAlbumCardList = NewDic<int, int64_t>();         // 51
   DicRef<int, int64_t> HaveAlbumBadgeList = NewDic<int, int64_t>();        // 52
   ListRef<int> ShareAlbumCardList = NewList<int>();                        // 53
@@ -108,7 +108,7 @@ struct PlayerVo {
   bool isShowSandOfTime = true;                                            // 70
   ListRef<Ref<UserRookieTask>> UserRookieTest = NewList<Ref<UserRookieTask>>();  // 71
   bool IsTodayShowLittleFairyRed = true;                                   // 72
-  ListRef<std::string> rookieIdList = NewList<std::string>();              // 73
+  ListRef<SavedText> rookieIdList = NewList<SavedText>();              // 73
   DicRef<int, int> userFlowerPotLevel = NewDic<int, int>();                // 74
   DicRef<int, int> makeSeedDic = NewDic<int, int>();                       // 75
   int FansNum = 0;                                                         // 76
@@ -120,6 +120,6 @@ struct PlayerVo {
   ListRef<Ref<FollowTaskData>> FollowTask = NewList<Ref<FollowTaskData>>();  // 82
   int FollowTag = 0;                                                       // 83
   int FollowTaskNum = 0;                                                   // 84
-  ListRef<std::string> TAStr = NewList<std::string>();                     // 85
-  ListRef<std::string> UsedCode = NewList<std::string>();                  // 86
+  ListRef<SavedText> TAStr = NewList<SavedText>();                     // 85
+  ListRef<SavedText> UsedCode = NewList<SavedText>();                  // 86
 };

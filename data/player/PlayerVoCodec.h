@@ -2,8 +2,20 @@
 // The save file's stream: the holder dictionary (text -> PlayerVo) with every
 // nested record, as an MS-NRBF object graph that .NET's BinaryFormatter
 // reads. Shared records, lists and dictionaries are written once and read
-// back shared; dictionaries keep their order; a member that the stream does
-// not hold reads as 0, false, "" or null.
+// back shared; dictionaries keep their order and counters; null texts stay
+// null.
+//
+// Reading checks the stream's shape strictly: every member a saved record
+// needs must be stored, under its stored name and type (only the members
+// their owners make again, see MadeAgainWhenMissing, may be missing: they
+// read as null), and no member the game does not know; counts, lengths and
+// references must be in bounds. The error names the record and member.
+//
+// A save file holds the stream, then its digest (AppendDigest), then zeros:
+// every reader of the format stops at the end record, so the file is still a
+// valid stream for any of them. Decode checks the digest when there is one;
+// a file without one (older, or written elsewhere) must hold only zeros
+// after the stream.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,11 +36,16 @@ class PlayerVoCodec {
   // when it cannot be made.
   static bool Encode(const PlayerHolder& holder, std::vector<uint8_t>& out, std::string& error);
 
+  // Adds the digest of the stream in `stream` after its end record.
+  static void AppendDigest(std::vector<uint8_t>& stream);
+
   struct Decoded {
-    DicRef<std::string, Ref<PlayerVo>> holder;  // null when the root is no such dictionary
-    std::string error;                           // set when the stream is damaged
+    DicRef<std::string, Ref<PlayerVo>> holder;  // set when the stream reads
+    std::string error;                           // set when it does not: what is damaged, and where
+    bool digest = false;                         // the stream carried our digest (and matched it)
     bool ok() const { return error.empty(); }
   };
-  // Reads one stream; whatever follows its end record is ignored.
+  // Reads a save file's bytes: the stream straight into the records, then
+  // what follows its end record (a digest and zeros, or zeros only).
   static Decoded Decode(std::span<const uint8_t> bytes);
 };

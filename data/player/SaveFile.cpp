@@ -1,13 +1,18 @@
 #include "data/player/SaveFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 
 namespace {
@@ -34,6 +39,36 @@ std::string DirOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporary names: "<path>.tmp-<pid>-<n>", a new n for every attempt.
+std::atomic<uint64_t> g_tempSerial{0};
+std::string TempName(const std::string& path, uint64_t n) {
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n);
+}
+
+// A write past the size limit of the process is an error (EFBIG) that the
+// save reports, not a signal that ends the game.
+void IgnoreFileSizeSignal() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+// A new file of our own, never an existing one nor one reached through a
+// link planted at its name; -1 when none can be made.
+int CreateTemp(const std::string& path, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TempName(path, g_tempSerial.fetch_add(1));
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 bool SyncDir(const std::string& dir) {
@@ -100,11 +135,28 @@ bool& SaveFile::FlushToDisk() {
   return flush;
 }
 
-SaveFile::Status SaveFile::Replace(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+std::string SaveFile::NextTempPath(const std::string& path) { return TempName(path, g_tempSerial.load()); }
+
+void SaveFile::RemoveTemps(const std::string& path) {
+  const std::string dir = DirOf(path);
+  const std::string prefix = BaseOf(path) + ".tmp";
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    // "<name>.tmp" (older versions) and "<name>.tmp-<pid>-<n>".
+    if (name == prefix || name.rfind(prefix + "-", 0) == 0) ::unlinkat(::dirfd(d), name.c_str(), 0);
+  }
+  ::closedir(d);
+}
+
+SaveFile::Status SaveFile::Replace(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                                   const std::string& keepPrevious) {
+  IgnoreFileSizeSignal();
   const Faults& faults = InjectedFaults();
   const bool sync = FlushToDisk();
-  const std::string tmp = TempPath(path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp;
+  int fd = CreateTemp(path, tmp);
   if (fd < 0) {
     error = ErrnoText("create", tmp);
     return Status::CreateFailed;
@@ -132,7 +184,33 @@ SaveFile::Status SaveFile::Replace(const std::string& path, std::span<const uint
     error = "rename " + tmp + ": refused";
     return Status::RenameFailed;
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  bool placed = false;
+  if (!keepPrevious.empty()) {
+    // The new bytes and the old file swap names in one step, then the old
+    // one becomes the kept copy: the file is never missing.
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+      placed = true;
+      if (::rename(tmp.c_str(), keepPrevious.c_str()) != 0) {
+        bw::Log::Warn("The previous save could not be kept as ", keepPrevious, ": ", std::strerror(errno));
+        ::unlink(tmp.c_str());
+      }
+    } else if (errno != ENOENT) {
+      // No swap on this file system: the kept copy is a second name of
+      // the old file, made under a fresh name and renamed over the copy.
+      std::string link;
+      bool linked = false;
+      for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+        link = TempName(keepPrevious, g_tempSerial.fetch_add(1));
+        linked = ::link(path.c_str(), link.c_str()) == 0;
+        if (!linked && errno != EEXIST) break;
+      }
+      if (!linked || ::rename(link.c_str(), keepPrevious.c_str()) != 0) {
+        bw::Log::Warn("The previous save could not be kept as ", keepPrevious, ": ", std::strerror(errno));
+        if (linked) ::unlink(link.c_str());
+      }
+    }
+  }
+  if (!placed && ::rename(tmp.c_str(), path.c_str()) != 0) {
     error = ErrnoText("rename", tmp);
     ::unlink(tmp.c_str());
     return Status::RenameFailed;

@@ -1,8 +1,12 @@
 #pragma once
 // Whole-file reads and crash-safe replacement of a file. A replacement is
-// written to "<path>.tmp" in the same directory, flushed to the disk, then
-// renamed over the file and the directory flushed, so that at every moment
-// the file holds either the old or the new bytes, never a mixture.
+// written to a fresh temporary file beside it ("<path>.tmp-<pid>-<n>",
+// created exclusively, never through a link planted at that name, readable
+// by the owner only), flushed to the disk, then renamed over the file and
+// the directory flushed, so that at every moment the file holds either the
+// old or the new bytes, never a mixture. The file it replaces can be kept
+// under another name in the same step (the save's backup), without copying
+// it.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,13 +39,20 @@ class SaveFile {
 
   static Status ReadAll(const std::string& path, std::vector<uint8_t>& out, std::string& error);
   // Replaces the file at path by bytes. On failure the file at path is
-  // untouched.
-  static Status Replace(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
+  // untouched. With keepPrevious set, the file that path held (if any)
+  // takes that name as the new bytes take its place: by one atomic swap
+  // and a rename where the file system has them, else by a hard link.
+  static Status Replace(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                        const std::string& keepPrevious = {});
   // Moves a file aside under "<path>.corrupt-<unixMs>" (with a counter when
   // that name is taken); never overwrites. The new name, or "" on failure.
   static std::string MoveAside(const std::string& path, int64_t unixMs, std::string& error);
 
   static bool Exists(const std::string& path);
   static void Remove(const std::string& path);
-  static std::string TempPath(const std::string& path) { return path + ".tmp"; }
+  // Removes what interrupted replacements of path left behind (its
+  // temporary files); links are removed, never followed.
+  static void RemoveTemps(const std::string& path);
+  // The temporary name that the next replacement of path tries first.
+  static std::string NextTempPath(const std::string& path);
 };

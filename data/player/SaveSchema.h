@@ -49,6 +49,17 @@ BW_SAVE_CLASS(FollowTaskType, "FollowTaskType");
 
 #undef BW_SAVE_CLASS
 
+// The members of PlayerVo that their owners make again when a loaded file
+// lacks them (a file written before they existed): the only members of any
+// saved record that a file may leave out. Every other member must be there.
+inline bool MadeAgainWhenMissing(std::string_view storedName) {
+  for (std::string_view n : {"SandOfTime", "NoticePhoto", "NoticeHistoryPhoto", "AllFollowTask", "FollowTask",
+                             "DicOutfit", "UsedCode", "makeSeedDic", "DicNpcDailyReward", "DicNpcTopic",
+                             "ClotheGuaranteedDic"})
+    if (storedName == n) return true;
+  return false;
+}
+
 // The stored name of a property's hidden member.
 #define BW_PROP(N) "<" N ">k__BackingField"
 

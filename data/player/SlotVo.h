@@ -3,11 +3,13 @@
 // clothes id.
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 #include "data/tables/Equipe.h"
 
 struct SlotVo {
-  std::string slotName;
-  std::string imgName;
+  SavedText slotName;
+  SavedText imgName;
   Equipe type = Equipe::hair;
-  std::string equipID;
+  SavedText equipID;
 };

@@ -2,10 +2,12 @@
 // One owned clothes item: part, icon sprite name, clothes id.
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 #include "data/tables/Equipe.h"
 
 struct UserEquipVo {
   Equipe type = Equipe::hair;
-  std::string iconName;
-  std::string id;
+  SavedText iconName;
+  SavedText id;
 };

@@ -3,9 +3,11 @@
 // ("C", "B", "A", "S", "SP" or "L").
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 struct UserSeedVo {
-  std::string id;
+  SavedText id;
   int seedCount = 0;
-  std::string iconName;
-  std::string rank;
+  SavedText iconName;
+  SavedText rank;
 };

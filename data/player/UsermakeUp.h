@@ -3,7 +3,9 @@
 // and item id.
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 struct UsermakeUp {
-  std::string type;
+  SavedText type;
   int id = 0;
 };

@@ -4,10 +4,12 @@
 // whether it was claimed.
 #include <string>
 
+#include "data/player/SaveTypes.h"
+
 struct dailyAttendance {
   int id = 0;
   int num = 0;
   int rewardType = 0;
-  std::string goodsID;
+  SavedText goodsID;
   bool isReward = false;
 };

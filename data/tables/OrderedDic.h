@@ -4,7 +4,14 @@
 // copy. Setting an existing key replaces its value in place. Entries never
 // move once added (a deque), so the index of a text-keyed dictionary holds
 // views of the entries' own keys instead of second copies.
+//
+// It also keeps the two numbers that .NET's Dictionary writes into a save
+// beside its pairs, so that a dictionary is written as .NET would write it:
+// Version counts the changes (each key added or value set, a clear that
+// removed something) and HashSize is the size its hash table would have
+// (0 until the first key, then grown as .NET grows it; a clear keeps it).
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -13,6 +20,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/serial/NrbfHashSize.h"
 
 namespace ordered_dic_detail {
 struct TextHash {
@@ -70,6 +79,7 @@ class OrderedDic {
   // Replaces the value of a present key in place, or adds the key at the end.
   void Set(K key, V value) {
     if (V* v = Find(key)) {
+      ++version_;
       *v = std::move(value);
       return;
     }
@@ -90,17 +100,35 @@ class OrderedDic {
 
   void Reserve(size_t n) { index_.reserve(n); }
   void Clear() {
+    if (!entries_.empty()) ++version_;
     entries_.clear();
     index_.clear();
   }
 
+  int32_t Version() const { return version_; }
+  int32_t HashSize() const { return hashSize_; }
+  // The numbers a save stored for this dictionary, once its pairs are in.
+  void RestoreCounters(int32_t version, int32_t hashSize) {
+    version_ = version;
+    hashSize_ = hashSize;
+  }
+
  private:
+  // One key more: a change, and room for it as .NET makes room.
+  void Grow() {
+    ++version_;
+    if (entries_.size() >= static_cast<size_t>(hashSize_)) hashSize_ = bw::nrbf::GrownHashSize(hashSize_);
+  }
+
   using Hash = std::conditional_t<std::is_same_v<K, std::string>, ordered_dic_detail::TextHash, std::hash<K>>;
   V& Append(K key, V value) {
+    Grow();
     Entry& e = entries_.emplace_back(std::move(key), std::move(value));
     index_.emplace(LookupKey(e.first), entries_.size() - 1);
     return e.second;
   }
   std::deque<Entry> entries_;
   std::unordered_map<LookupKey, size_t, Hash, std::equal_to<>> index_;
+  int32_t version_ = 0;
+  int32_t hashSize_ = 0;
 };

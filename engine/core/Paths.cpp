@@ -1,5 +1,8 @@
 #include "engine/core/Paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -30,9 +33,16 @@ void Paths::SetDataDir(std::string dir) {
 }
 
 bool Paths::EnsureDataDir() {
+  // It holds the save (the player's name and identity token): every folder
+  // made here is the owner's alone. Folders that exist are left as they are.
+  const std::string dir = DataDir();
+  for (size_t at = dir.find('/', 1);; at = dir.find('/', at + 1)) {
+    const std::string part = dir.substr(0, at);
+    if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) break;
+    if (at == std::string::npos) break;
+  }
   std::error_code ec;
-  std::filesystem::create_directories(DataDir(), ec);
-  return std::filesystem::is_directory(DataDir(), ec);
+  return std::filesystem::is_directory(dir, ec);
 }
 
 }  // namespace bw

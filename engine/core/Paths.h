@@ -9,7 +9,8 @@ class Paths {
  public:
   static std::string DataDir();
   static void SetDataDir(std::string dir);
-  // Makes the directory (and parents) when missing; false when it cannot.
+  // Makes the directory (and parents) when missing, private to the owner
+  // (0700); false when it cannot.
   static bool EnsureDataDir();
 };
 

@@ -357,6 +357,10 @@ struct ReadOptions {
   std::map<std::string, ClassInfoPtr, std::less<>> schemas;
   size_t maxDepth = 256;              // nesting of inline records
   size_t maxSlots = size_t{1} << 22;  // total members + array elements
+  // ... and at most this many per byte of input (plus a few thousand), so
+  // that what a stream makes a reader allocate is bounded by its size
+  // (runs of nulls let a few bytes stand for many elements).
+  size_t slotsPerByte = 16;
   // By default a graph with a reference cycle, or a chain of references
   // deeper than maxDepth, is refused, so code may walk the result
   // recursively.
@@ -370,6 +374,136 @@ struct ReadResult {
   size_t consumed = 0;              // bytes up to and including MessageEnd
   std::vector<RecordType> records;  // record types in stream order
   bool ok() const { return error.empty(); }
+};
+
+// The records of one stream, read one by one: the reading side of
+// StreamWriter, for code that decodes straight into its own object model
+// (Read builds a Graph with it). The caller knows what stands where: it
+// asks for the next record at the top level and where a member or element
+// of a type other than a primitive stands, and for primitive values by type
+// where they stand. Lengths are checked against the bytes left, the members
+// and elements of all records together against a budget bounded by the
+// input's size, and every fault becomes an error (first one kept, with its
+// offset); nothing throws.
+//
+//   bw::nrbf::StreamReader r(bytes);
+//   int32_t root;
+//   StreamReader::Record rec;
+//   if (!r.Header(root)) ...
+//   while (r.Next(rec) && rec.type != RecordType::MessageEnd) {
+//     // a class record: rec.info's members follow, in member order:
+//     //   primitives through r.Int32(x) ..., others through r.Next(rec)
+//   }
+//   r.Finish();  // every library named was defined
+class StreamReader {
+ public:
+  struct Record {
+    RecordType type = RecordType::MessageEnd;
+    // Object records: the object's id (value types: negative).
+    // MemberReference: the id referred to.
+    int32_t id = 0;
+    // Class records (ClassWithId: the class record it names) and the
+    // number of that class record in this stream (0, 1, ...).
+    const ClassInfo* info = nullptr;
+    int32_t classIndex = -1;
+    // Array records. The library of a Class element is resolved once the
+    // stream is read: see elementLibrary and LibraryName.
+    ArrayShape shape;
+    size_t length = 0;  // all elements, row-major
+    int32_t elementLibrary = 0;
+    std::string_view text;  // BinaryObjectString: the text, in the input
+    uint32_t nulls = 0;     // ObjectNull: 1; ObjectNullMultiple(256): the count
+    Value primitive;        // MemberPrimitiveTyped
+  };
+
+  explicit StreamReader(std::span<const uint8_t> in, const ReadOptions& options = {});
+  ~StreamReader();
+  StreamReader(const StreamReader&) = delete;
+  StreamReader& operator=(const StreamReader&) = delete;
+
+  // SerializedStreamHeader (version 1.0); the root object's id.
+  bool Header(int32_t& rootId);
+  // The next record, BinaryLibrary records taken on the way. An array
+  // record's elements and a class record's members follow it. Records
+  // that only stand in members and elements (ObjectNull, ObjectNullMultiple,
+  // MemberReference, MemberPrimitiveTyped) are returned wherever they
+  // stand: the caller refuses them where they do not belong.
+  bool Next(Record& r);
+
+  // Primitive members and elements.
+  bool Int32(int32_t& v) {
+    v = 0;
+    if (Left() < 4) return Short();
+    v = static_cast<int32_t>(Load(4));
+    return true;
+  }
+  bool Int64(int64_t& v) {
+    v = 0;
+    if (Left() < 8) return Short();
+    v = static_cast<int64_t>(Load(8));
+    return true;
+  }
+  bool Boolean(bool& v) {
+    v = false;
+    if (Left() < 1) return Short();
+    v = in_[pos_++] != 0;
+    return true;
+  }
+  bool Primitive(PrimitiveType t, Value& v);
+
+  // After MessageEnd: every library that a record named was defined, and
+  // class infos carry their library names.
+  bool Finish();
+
+  // Records an error (the first one is kept) and returns false.
+  bool Fail(const std::string& msg);
+  // Adds to the error recorded, where the caller knows more.
+  void AppendToError(const std::string& more) { error_ += more; }
+  const std::string& error() const { return error_; }
+  bool ok() const { return error_.empty(); }
+  size_t position() const { return pos_; }
+  size_t size() const { return in_.size(); }
+  // The class record numbered `index` (Record::classIndex).
+  const ClassInfoPtr& ClassAt(int32_t index) const { return infos_[static_cast<size_t>(index)]; }
+  // The name of a library once defined; nullptr before.
+  const std::string* LibraryName(int32_t id) const;
+  // Every record type read, in order, when set.
+  std::vector<RecordType>* recordLog = nullptr;
+
+ private:
+  struct Libs;
+  size_t Left() const { return in_.size() - pos_; }
+  bool Short() { return Fail("stream ends early"); }
+  uint64_t Load(int bytes) {
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= uint64_t{in_[pos_ + static_cast<size_t>(i)]} << (8 * i);
+    pos_ += static_cast<size_t>(bytes);
+    return v;
+  }
+  bool U8(uint8_t& v);
+  bool I32(int32_t& v) { return Int32(v); }
+  bool Count(int32_t& v, const char* what);
+  bool Str(std::string_view& s);
+  bool Str(std::string& s);
+  bool Budget(size_t n);
+  bool PrimType(PrimitiveType& t);
+  bool BinType(MemberType& t);
+  bool TypeInfo(MemberType& t, int32_t& lib);
+  bool Library();
+  bool ClassRecord(Record& r);
+  bool ArrayRecord(Record& r);
+  int32_t ClassIndexOf(int32_t id) const;
+
+  std::span<const uint8_t> in_;
+  const ReadOptions& opt_;
+  size_t pos_ = 0;
+  size_t slots_ = 0;
+  size_t slotLimit_ = 0;
+  std::string error_;
+  std::vector<ClassInfoPtr> infos_;
+  std::vector<int32_t> classByDenseId_;  // class records by id, for small positive ids
+  std::map<int32_t, int32_t> classBySparseId_;
+  std::unique_ptr<Libs> libs_;
 };
 
 // Decodes one stream; stops at MessageEnd and ignores what follows.

@@ -5,6 +5,7 @@
 
 #include "engine/serial/Nrbf.h"
 #include "engine/serial/NrbfDetail.h"
+#include "engine/serial/NrbfHashSize.h"
 
 namespace bw::nrbf {
 
@@ -46,7 +47,6 @@ int ByteWidth(PrimitiveType p) {
   }
 }
 
-// .NET's HashHelpers.GetPrime.
 bool IsPrime(int64_t n) {
   if (n < 2) return false;
   if (n % 2 == 0) return n == 2;
@@ -55,7 +55,10 @@ bool IsPrime(int64_t n) {
   return true;
 }
 
-int64_t GetPrime(int64_t min) {
+}  // namespace
+
+// .NET's HashHelpers.GetPrime.
+int32_t HashPrime(int64_t min) {
   static const int32_t kPrimes[] = {
       3,       7,       11,      17,      23,      29,      37,      47,      59,      71,
       89,      107,     131,     163,     197,     239,     293,     353,     431,     521,
@@ -68,11 +71,9 @@ int64_t GetPrime(int64_t min) {
   for (int32_t p : kPrimes)
     if (p >= min) return p;
   for (int64_t i = min | 1; i < INT32_MAX; i += 2)
-    if (IsPrime(i) && (i - 1) % 101 != 0) return i;
-  return min;
+    if (IsPrime(i) && (i - 1) % 101 != 0) return static_cast<int32_t>(i);
+  return static_cast<int32_t>(min);
 }
-
-}  // namespace
 
 std::string BackingField(std::string_view property) {
   std::string s = "<";
@@ -457,8 +458,8 @@ std::string Graph::PairTypeName(const MemberType& key, const MemberType& value) 
 
 int32_t Graph::DictionaryHashSize(int32_t count) {
   if (count <= 0) return 0;
-  int64_t size = 3;
-  while (count > size) size = GetPrime(2 * size);
+  int32_t size = HashPrime(0);
+  while (count > size) size = GrownHashSize(size);
   return static_cast<int32_t>(size);
 }
 

@@ -185,7 +185,7 @@ Ref<PlayerVo> GeneratedPlayer(uint32_t seed) {
   if (r.Chance(30))
     vo->dailyAttendanceTimer = nullptr;
   else
-    vo->dailyAttendanceTimer = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"24", "11", "24"});
+    vo->dailyAttendanceTimer = std::make_shared<std::vector<SavedText>>(std::vector<SavedText>{"24", "11", "24"});
   for (int i = 0; i < static_cast<int>(r.Next(45)); ++i) {
     vo->PbFlowerDictionary->Add(101 + i, i);
     vo->HaveAlbumCardList->Add(i, 1700000000000 + i);
@@ -295,15 +295,16 @@ std::string Hex(uint64_t v) {
 }
 
 // Size and FNV-1a hash of the stream of each generated holder, as written
-// by the graph-building encoder this one replaced.
+// by the graph-building encoder this one replaced (seeds 2, 4 and 6 since
+// a dictionary's Version counts values set on keys it held, as .NET's does).
 struct Pinned {
   uint32_t seed;
   size_t size;
   const char* hash;
 };
 const Pinned kPinned[] = {
-    {1, 83676, "a8d97ce8bfd90c48"}, {2, 137093, "2888fbe89b5c5637"}, {3, 96289, "216d414669a90966"},
-    {4, 80690, "aa469656ffa0161d"}, {5, 90973, "fd9e787d5f285134"}, {6, 130249, "5f10b035b4f37132"},
+    {1, 83676, "a8d97ce8bfd90c48"}, {2, 137093, "40f5bde861fce3cd"}, {3, 96289, "216d414669a90966"},
+    {4, 80690, "2cbd813817c0aa73"}, {5, 90973, "fd9e787d5f285134"}, {6, 130249, "d341051b7a032c60"},
     {7, 88028, "ee96958b00f9c75d"}, {8, 82010, "c0ce9e2e9bbc8bd5"},
 };
 

@@ -261,6 +261,8 @@ TEST(Hostile, CraftedStreamsGiveClearErrors) {
       {"primitive array past the end", Bytes().header().u8(15).i32(1).i32(1000).u8(9).i32(0).b,
        "beyond the end"},
       {"null flood", Bytes().header().u8(16).i32(1).i32(0x7FFFFFFF).u8(14).i32(0x7FFFFFFF).b, "too many"},
+      // What a few bytes make the reader hold is bounded by their number.
+      {"small null flood", Bytes().header().u8(16).i32(1).i32(100000).u8(14).i32(100000).end().b, "too many"},
       {"rank overflow", rankOverflow(), "too large"},
       {"negative length", Bytes().header().u8(16).i32(1).i32(-1).b, "negative array length"},
       {"null run too long", Bytes().header().u8(16).i32(1).i32(2).u8(13).u8(3).b, "does not fit"},
