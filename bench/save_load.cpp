@@ -3,6 +3,8 @@
 // of the disk alone). The flush to the disk is measured apart.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -265,41 +267,54 @@ void BM_SaveJSON(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveJSON)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveJSONFlushed(benchmark::State& state) {
-  Become(Player(static_cast<int>(state.range(0))), true);
-  for (auto _ : state) PlayerDataUtil::SaveJSON();
-  Label(state);
+// The baseline: the same bytes written as plainly as a file can be
+// replaced (create a temporary file, write, optionally flush, rename, flush
+// the directory): the disk alone.
+void PlainReplace(const std::string& path, const std::vector<uint8_t>& bytes, bool flush) {
+  const std::string tmp = path + ".plain";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) std::abort();
+  if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+  if (flush) ::fsync(fd);
+  ::close(fd);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) std::abort();
+  if (flush) {
+    int dir = ::open(DataDir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
-BENCHMARK(BM_SaveJSONFlushed)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The same bytes, written to a temporary file and renamed: the disk alone.
 void BM_PlainWriteRename(benchmark::State& state) {
   Become(Player(static_cast<int>(state.range(0))), false);
   PlayerHolder holder;
   holder.Add("playerVo", PersonData::Entry());
   std::vector<uint8_t> bytes = PlayerData::Object2Bytes(holder);
-  std::string err;
-  for (auto _ : state) SaveFile::Replace(PlayerData::path(), bytes, err);
+  const std::string path = DataDir() + "/Plain";
+  for (auto _ : state) PlainReplace(path, bytes, false);
   Label(state);
 }
 BENCHMARK(BM_PlainWriteRename)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The save against the disk alone in one number: a save (encode, write,
-// rename) over a plain write+rename of the same bytes, timed in turns so
-// that both meet the same machine.
+// The save against the disk alone in one number: a save (encode, digest,
+// write, keep the previous file as the backup, rename) over a plain
+// write+rename of the same bytes, timed in turns so that both meet the same
+// machine. With range(1) set, both flush (write+fsync+rename).
 void BM_SaveOverPlain(benchmark::State& state) {
-  Become(Player(static_cast<int>(state.range(0))), false);
+  const bool flush = state.range(1) != 0;
+  Become(Player(static_cast<int>(state.range(0))), flush);
+  PlayerDataUtil::SaveJSON();  // a save on the disk, which the next ones keep as the backup
   PlayerHolder holder;
   holder.Add("playerVo", PersonData::Entry());
   const std::vector<uint8_t> bytes = PlayerData::Object2Bytes(holder);
-  std::string err;
+  const std::string path = DataDir() + "/Plain";
   using Clock = std::chrono::steady_clock;
   Clock::duration save{}, plain{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
     PlayerDataUtil::SaveJSON();
     const auto t1 = Clock::now();
-    SaveFile::Replace(PlayerData::path(), bytes, err);
+    PlainReplace(path, bytes, flush);
     save += t1 - t0;
     plain += Clock::now() - t1;
   }
@@ -307,9 +322,9 @@ void BM_SaveOverPlain(benchmark::State& state) {
   state.counters["save_us"] = std::chrono::duration<double, std::micro>(save).count() / n;
   state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plain).count() / n;
   state.counters["ratio"] = static_cast<double>(save.count()) / static_cast<double>(plain.count());
-  Label(state);
+  state.SetLabel(std::string(state.range(0) == 0 ? "new player" : "late game") + (flush ? ", flushed" : ""));
 }
-BENCHMARK(BM_SaveOverPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOverPlain)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_Encode(benchmark::State& state) {
   PlayerHolder holder;
@@ -319,14 +334,15 @@ void BM_Encode(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The whole start-up load: read, decode, keep the copy, fill the store.
+// The whole start-up load as the game does it (flushing as shipped): read,
+// check the digest, decode, fill the store.
 void BM_LoadPerson(benchmark::State& state) {
-  Become(Player(static_cast<int>(state.range(0))), false);
+  Become(Player(static_cast<int>(state.range(0))), true);
   PlayerDataUtil::SaveJSON();
+  PlayerDataUtil::SaveJSON();  // a backup beside it, as after any two saves
   for (auto _ : state) {
     state.PauseTiming();
     bw::Resets::ResetAll();
-    SaveFile::FlushToDisk() = false;
     state.ResumeTiming();
     PlayerData::LoadPerson();
     PlayerDataUtil::F();
