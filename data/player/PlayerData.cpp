@@ -218,6 +218,7 @@ std::vector<uint8_t> PlayerData::Object2Bytes(const PlayerHolder& holder) {
 
 DicRef<std::string, Ref<PlayerVo>> PlayerData::Bytes2Object(std::span<const uint8_t> bytes, std::string* error) {
   PlayerVoCodec::Decoded d = PlayerVoCodec::Decode(bytes);
+  if (!d.note.empty()) bw::Log::Warn("Save file: ", d.note, ".");
   if (error) *error = d.error;
   return d.ok() ? d.holder : nullptr;
 }

@@ -686,8 +686,10 @@ class StreamDecoder {
            ": ";
   }
 
-  bool Fill(Obj& o) {
-    o.state = Obj::kDone;
+  bool Fill(Obj& entry) {
+    entry.state = Obj::kDone;
+    // The table may grow while the object is read: the fill works on a copy.
+    Obj o = entry;
     const char* cls = holderClass_;
     const char* member = holderMember_;
     holderClass_ = o.ownerClass;
@@ -1245,8 +1247,11 @@ constexpr size_t kDigestSize = 12;
 uint64_t StreamHash(std::span<const uint8_t> stream) { return XXH3_64bits(stream.data(), stream.size()); }
 
 // What follows the stream: our digest then zeros, or zeros only (a file of
-// an older version or of another writer); anything else is damage.
-std::string CheckTail(std::span<const uint8_t> bytes, size_t streamEnd, bool& hadDigest) {
+// an older version or of another writer). A stream that fails its digest, or
+// unknown bytes where no digest vouches for the stream, are damage; a bit
+// gone wrong in the zeros after a digest that holds is noted, the stream is
+// good.
+std::string CheckTail(std::span<const uint8_t> bytes, size_t streamEnd, bool& hadDigest, std::string& note) {
   hadDigest = false;
   std::span<const uint8_t> tail = bytes.subspan(streamEnd);
   size_t zerosFrom = 0;
@@ -1257,10 +1262,13 @@ std::string CheckTail(std::span<const uint8_t> bytes, size_t streamEnd, bool& ha
     hadDigest = true;
     zerosFrom = kDigestSize;
   }
-  for (size_t i = zerosFrom; i < tail.size(); ++i)
-    if (tail[i] != 0)
-      return "byte " + std::to_string(streamEnd + i) + " after the stream is " +
-             (hadDigest ? "not zero" : "neither the stream's digest nor zero");
+  for (size_t i = zerosFrom; i < tail.size(); ++i) {
+    if (tail[i] == 0) continue;
+    const std::string where = "byte " + std::to_string(streamEnd + i) + " after the stream";
+    if (!hadDigest) return where + " is neither the stream's digest nor zero";
+    note = where + " is not zero (the stream itself matches its digest)";
+    break;
+  }
   return {};
 }
 
@@ -1336,7 +1344,7 @@ PlayerVoCodec::Decoded PlayerVoCodec::Decode(std::span<const uint8_t> bytes) {
       return d;
     }
   }
-  d.error = CheckTail(bytes, end, d.digest);
+  d.error = CheckTail(bytes, end, d.digest, d.note);
   if (!d.error.empty()) return d;
   d.holder = std::move(holder);
   return d;

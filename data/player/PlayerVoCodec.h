@@ -15,7 +15,8 @@
 // every reader of the format stops at the end record, so the file is still a
 // valid stream for any of them. Decode checks the digest when there is one;
 // a file without one (older, or written elsewhere) must hold only zeros
-// after the stream.
+// after the stream. Bytes gone wrong in the zeros after a digest that holds
+// are only noted: the stream is good.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -43,6 +44,7 @@ class PlayerVoCodec {
     DicRef<std::string, Ref<PlayerVo>> holder;  // set when the stream reads
     std::string error;                           // set when it does not: what is damaged, and where
     bool digest = false;                         // the stream carried our digest (and matched it)
+    std::string note;                            // damage found outside the stream, which it survived
     bool ok() const { return error.empty(); }
   };
   // Reads a save file's bytes: the stream straight into the records, then

@@ -22,20 +22,13 @@
 #include "engine/core/Singletons.h"
 #include "engine/serial/Nrbf.h"
 #include "island/IslanderDataScript.h"
+#include "support/FileBytes.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 namespace nrbf = bw::nrbf;
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<uint8_t> Encode(const Ref<PlayerVo>& vo) {
   PlayerHolder holder;
@@ -527,8 +520,10 @@ TEST_F(PlayerSaveFile, DamagedFilesAreKeptAsideAndTheBackupLoaded) {
        [](const std::vector<uint8_t>& f) { return FlipBit(f, Find(f, "second") + 3, 1); }, false},
       {"a flipped bit in the digest",
        [](const std::vector<uint8_t>& f) { return FlipBit(f, StreamLength(f) + 7, 5); }, false},
-      {"a flipped bit in the padding",
-       [](const std::vector<uint8_t>& f) { return FlipBit(f, f.size() - 1, 3); }, false},
+      {"a flipped bit in the zeros after the digest",
+       [](const std::vector<uint8_t>& f) { return FlipBit(f, f.size() - 1, 3); }, true},
+      {"a flipped bit in the digest's mark",
+       [](const std::vector<uint8_t>& f) { return FlipBit(f, StreamLength(f) + 1, 2); }, false},
       {"a truncated file",
        [](const std::vector<uint8_t>& f) { return std::vector<uint8_t>(f.begin(), f.begin() + static_cast<long>(f.size() / 2)); },
        false},
