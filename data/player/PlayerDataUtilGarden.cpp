@@ -81,7 +81,7 @@ void PlayerDataUtil::RemoveFlowerInfo(const std::string& id) {
 }
 
 void PlayerDataUtil::AddFlowerState(const std::string& key, const std::string& id) {
-  auto dic = F().FlowerState ? F().FlowerState : NewDic<std::string, std::string>();
+  auto dic = F().FlowerState ? F().FlowerState : NewDic<std::string, SavedText>();
   dic->Add(key, id);
   FlowerState(dic);
 }
