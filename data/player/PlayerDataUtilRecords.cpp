@@ -11,14 +11,14 @@
 
 namespace {
 
-template <class T>
-bool Contains(const ListRef<T>& list, const T& v) {
+template <class T, class U>
+bool Contains(const ListRef<T>& list, const U& v) {
   return list && std::find(list->begin(), list->end(), v) != list->end();
 }
 
 // Adds v to the list (made when missing) unless it is there.
-template <class T>
-void AddOnce(ListRef<T>& list, const T& v) {
+template <class T, class U>
+void AddOnce(ListRef<T>& list, const U& v) {
   if (!list) list = NewList<T>();
   if (!Contains(list, v)) list->push_back(v);
 }
@@ -79,7 +79,7 @@ TextArray PlayerDataUtil::GetAttendanceTimer() { return dailyAttendanceTimer(); 
 void PlayerDataUtil::UpdateAttendanceTimer() {
   const bw::LocalTime t = bw::Clock::ToLocal(Utils::clockGetRealTimeHaoMiao());
   char part[8];
-  auto date = NewList<std::string>();
+  auto date = NewList<SavedText>();
   for (int v : {t.year % 100, t.month, t.day}) {
     std::snprintf(part, sizeof part, "%02d", v);
     date->push_back(part);

@@ -58,7 +58,7 @@ bool PlayerDataUtil::isTa(const std::string& ta) {
 }
 
 void PlayerDataUtil::addTa(const std::string& ta) {
-  if (!F().TAStr) F().TAStr = NewList<std::string>();
+  if (!F().TAStr) F().TAStr = NewList<SavedText>();
   F().TAStr->push_back(ta);
   SaveJSON();
 }

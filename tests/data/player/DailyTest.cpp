@@ -187,7 +187,7 @@ TEST_F(DailyTest, TheSeventhSignInStartsANewCycle) {
   std::snprintf(want[0], sizeof want[0], "%02d", t.year % 100);
   std::snprintf(want[1], sizeof want[1], "%02d", t.month);
   std::snprintf(want[2], sizeof want[2], "%02d", t.day);
-  EXPECT_EQ(*PlayerDataUtil::GetAttendanceTimer(), (std::vector<std::string>{want[0], want[1], want[2]}));
+  EXPECT_EQ(*PlayerDataUtil::GetAttendanceTimer(), (std::vector<SavedText>{want[0], want[1], want[2]}));
 }
 
 TEST_F(DailyTest, SmallRecords) {
