@@ -51,4 +51,30 @@ void BM_TimersNoneDue(benchmark::State& state) {
   bw::Resets::ResetAll();
 }
 BENCHMARK(BM_TimersNoneDue);
+
+// A frame in which n one-shot timers fall due together (goal: linear in n;
+// the timers are made outside the timed part).
+void BM_TimersAllDue(benchmark::State& state) {
+  bw::Resets::ResetAll();
+  auto clock = std::make_unique<bw::FakeClock>();
+  bw::FakeClock* fake = clock.get();
+  bw::World world(std::move(clock));
+  auto* s = world.CreateObject("s")->AddComponent<Sink>();
+  auto& timers = PureSingleton<TimerManager>::instance();
+  const int n = static_cast<int>(state.range(0));
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back("once" + std::to_string(i));
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& name : names) timers.doOnce(name, 10, {s, &Sink::Tick});
+    fake->AdvanceMicros(20000);
+    fake->Tick();
+    state.ResumeTiming();
+    timers.AdvanceTime();
+  }
+  benchmark::DoNotOptimize(s->sum);
+  state.SetItemsProcessed(state.iterations() * n);
+  bw::Resets::ResetAll();
+}
+BENCHMARK(BM_TimersAllDue)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 }  // namespace

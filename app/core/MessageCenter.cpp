@@ -1,12 +1,13 @@
 #include "app/core/MessageCenter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/core/HandlerFailure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 
-void MessageCenter::CheckName([[maybe_unused]] const std::string& messageName, [[maybe_unused]] const char* how) {
+void MessageCenter::CheckName([[maybe_unused]] std::string_view messageName, [[maybe_unused]] const char* how) {
 #ifndef NDEBUG
   // A misspelt name would otherwise fail silently: nobody hears it.
   if (!MessageName::IsKnown(messageName))
@@ -20,7 +21,10 @@ void MessageCenter::RigisterListener(const std::string& messageName, const messa
   CheckName(messageName, "listened to");
   if (!handle) return;
   auto& list = messageMap[messageName];
-  if (!list) list = std::make_shared<List>();
+  if (!list) {
+    list = std::make_shared<List>();
+    list->message.Name = messageName;
+  }
   list->entries.push_back({nextSeq_++, std::make_unique<messageDelHandle>(handle)});
 }
 
@@ -41,14 +45,34 @@ size_t MessageCenter::ListenerCount(const std::string& messageName) const {
   return it == messageMap.end() ? 0 : it->second->entries.size();
 }
 
-void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
+void MessageCenter::SendMessage(std::string_view messageName, std::any body) {
   CheckName(messageName, "sent");
   auto it = messageMap.find(messageName);
   if (it == messageMap.end()) return;
   // Keep the list alive for the whole send; it leaves the map when its last
   // handler goes, which ends the send.
   std::shared_ptr<List> list = it->second;
-  Message message(messageName, std::move(body));
+  // Handlers take the message by const reference, so one Message serves the
+  // whole send; the list's own serves unless a send of this name is running.
+  std::optional<Message> own;
+  const Message* message = &list->message;
+  struct Using {
+    List* l = nullptr;
+    ~Using() {
+      if (l) {
+        l->sending = false;
+        l->message.Body.reset();
+      }
+    }
+  } using_;
+  if (list->sending) {
+    own.emplace(std::string(messageName), std::move(body));
+    message = &*own;
+  } else {
+    list->sending = true;
+    using_.l = list.get();
+    list->message.Body = std::move(body);
+  }
   uint64_t lastSeq = 0;
   size_t pos = 0;
   // The depth comes back down however the send ends, or handlers removed
@@ -75,6 +99,6 @@ void MessageCenter::SendMessage(const std::string& messageName, std::any body) {
     lastSeq = entries[pos].seq;
     const messageDelHandle* handle = entries[pos].handle.get();
     ++pos;
-    CallNamed([&] { return "message \"" + messageName + "\""; }, [&] { (*handle)(message); });
+    CallNamed([&] { return "message \"" + std::string(messageName) + "\""; }, [&] { (*handle)(*message); });
   }
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,15 +33,17 @@ class MessageCenter {
 
   void RigisterListener(const std::string& messageName, const messageDelHandle& handle);
   void RemoveListener(const std::string& messageName, const messageDelHandle& handle);
-  void SendMessage(const std::string& messageName, std::any body = {});
+  // No allocation for the name or a small body (a number): the name is
+  // looked up as it is given.
+  void SendMessage(std::string_view messageName, std::any body = {});
 
   // Inspection.
-  bool HasName(const std::string& messageName) const { return messageMap.count(messageName) != 0; }
+  bool HasName(std::string_view messageName) const { return messageMap.find(messageName) != messageMap.end(); }
   size_t ListenerCount(const std::string& messageName) const;
 
  private:
   // Debug builds: logs a name outside the catalogue.
-  static void CheckName(const std::string& messageName, const char* how);
+  static void CheckName(std::string_view messageName, const char* how);
 
   struct Entry {
     uint64_t seq;
@@ -48,8 +51,16 @@ class MessageCenter {
   };
   struct List {
     std::vector<Entry> entries;
+    // The Message of the current send, kept with its name so a send makes
+    // no copy of it; a nested send of the same name makes its own.
+    Message message;
+    bool sending = false;
   };
-  std::unordered_map<std::string, std::shared_ptr<List>> messageMap;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::shared_ptr<List>, NameHash, std::equal_to<>> messageMap;
   uint64_t nextSeq_ = 1;
   // Handlers removed while a send runs are kept here until the outermost
   // send returns, so the one being called never goes away under it.

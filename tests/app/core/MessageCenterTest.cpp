@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <string_view>
+#include <new>
+#include <cstdlib>
 
 #include <functional>
 #include <string>
@@ -10,6 +13,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 #include "support/TestWorld.h"
+
+// Counts allocations made by this test program's code (operator new), to
+// check that a send allocates nothing. (GCC takes the replacement pair for
+// a mismatch when it inlines them.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+static long g_allocations = 0;
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 const std::string kName = MessageName::VIDEO_OVER_UNPDATE;
@@ -212,4 +230,33 @@ TEST_F(MessageCenterTest, NamesOutsideTheCatalogueAreLoggedInDebugBuilds) {
                           "message \"UpdateFolowName\" listened to is not in the MessageName catalogue",
                           "message \"UpdateFolowName\" sent is not in the MessageName catalogue"}));
 #endif
+}
+
+TEST_F(MessageCenterTest, ASendAllocatesNothingWhateverTheNameLength) {
+  static_assert(std::string_view(MessageName::UPDATE_LEVEL_MONEY).size() >= 16);
+  Listener* a = Make("a");
+  bus().RigisterListener(MessageName::UPDATE_LEVEL_MONEY, a->H());
+  bus().SendMessage(MessageName::UPDATE_LEVEL_MONEY, 1);  // warm: the log's first entry
+  log.reserve(16);
+  long before = g_allocations;
+  for (int i = 0; i < 10; ++i) bus().SendMessage(MessageName::UPDATE_LEVEL_MONEY, i);
+  EXPECT_EQ(g_allocations - before, 0);
+  EXPECT_EQ(log.size(), 11u);
+}
+
+TEST_F(MessageCenterTest, ANestedSendOfTheSameNameKeepsEachBody) {
+  std::vector<int> seen;
+  static int key;
+  bool nested = false;
+  auto h = MessageCenter::messageDelHandle::Function(nullptr, &key, [&](const Message& m) {
+    seen.push_back(m.BodyOr<int>(-1));
+    if (!nested) {
+      nested = true;
+      bus().SendMessage(MessageName::UP_LEVEL, 2);
+      seen.push_back(m.BodyOr<int>(-1));  // the outer body, after the inner send
+    }
+  });
+  bus().RigisterListener(MessageName::UP_LEVEL, h);
+  bus().SendMessage(MessageName::UP_LEVEL, 1);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 1}));
 }
