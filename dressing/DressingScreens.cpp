@@ -1,7 +1,28 @@
 #include "dressing/DressingScreens.h"
 
+#include "dressing/PlayerByChallengeScript.h"
+#include "dressing/PlayerMakeUpScript.h"
+#include "dressing/PlayerPhotoScript.h"
+#include "dressing/PlayerScript.h"
+#include "dressing/SpineChage.h"
+#include "dressing/SpineChageByChallenge.h"
+#include "dressing/SpineMakeUp.h"
+#include "dressing/SpinePhotoChage.h"
+#include "engine/anim/RigGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/ComponentRegistry.h"
 
 void RegisterDressingScreens() {
-  // Each screen class of the folder: ComponentRegistry::Register<T>("T").
+  using bw::ComponentRegistry;
+  // The character: its graphic and voice, and the four dresser and rig pairs.
+  bw::RegisterRigComponents();
+  ComponentRegistry::Register<bw::AudioSource>("AudioSource");
+  ComponentRegistry::Register<SpineChage>("SpineChage");
+  ComponentRegistry::Register<PlayerScript>("PlayerScript");
+  ComponentRegistry::Register<SpinePhotoChage>("SpinePhotoChage");
+  ComponentRegistry::Register<PlayerPhotoScript>("PlayerPhotoScript");
+  ComponentRegistry::Register<SpineMakeUp>("SpineMakeUp");
+  ComponentRegistry::Register<PlayerMakeUpScript>("PlayerMakeUpScript");
+  ComponentRegistry::Register<SpineChageByChallenge>("SpineChageByChallenge");
+  ComponentRegistry::Register<PlayerByChallengeScript>("PlayerByChallengeScript");
 }

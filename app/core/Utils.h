@@ -14,6 +14,7 @@
 enum class RedDotType : int;
 class LevelVo;
 class ClothesVo;
+class clothescolorVo;
 class SeedVo;
 class dailyStoreVo;
 class Temetag;
@@ -102,6 +103,17 @@ class Utils {
   static int GetRankCClothes(std::string_view rank);
   // The clothes of that quality, in table order.
   static std::vector<std::shared_ptr<ClothesVo>> GetRankClothesList(EnemuType::ClotheQuality rank);
+  // Dressing helpers. The skeleton slot names of every clothes record of the
+  // part, in table order (duplicates kept; none for a part without records).
+  static std::vector<std::string> GetEquipSlotName(const std::string& partID);
+  // The distinct texts of str1 not in str2 (first occurrences, in order),
+  // then those of str2 not in str1; exact comparison.
+  static std::vector<std::string> StringExceptUnion(const std::vector<std::string>& str1,
+                                                    const std::vector<std::string>& str2);
+  // Whether some clothes record of part `type` uses the slot.
+  static bool IsDelete(const std::string& slotName, const std::string& type);
+  // The colour-variant record of that id, or null.
+  static std::shared_ptr<clothescolorVo> EquipColor(std::string_view id);
 
   // Badge helpers (defined in data/badges/UtilsBadges.cpp) ---------------
   // The badge type of a clothes part name: "hair" Clothe_Hair ... "earing"

@@ -5,6 +5,8 @@
 #include "data/tables/TableText.h"
 #include "engine/core/Log.h"
 
+#include <unordered_set>
+
 std::vector<std::string> Utils::StringToArray(std::string_view list) { return TableText::SplitKeepEmpty(list); }
 
 std::vector<int> Utils::StringToIntArray(std::string_view list, bool* ok) {
@@ -71,3 +73,39 @@ std::vector<std::shared_ptr<ClothesVo>> Utils::GetRankClothesList(EnemuType::Clo
   }
   return out;
 }
+
+// Dressing helpers -------------------------------------------------------------
+
+std::vector<std::string> Utils::GetEquipSlotName(const std::string& partID) {
+  std::string all;
+  for (const auto& [key, vo] : JsonDic::dicClothes) {
+    if (vo->partID != partID) continue;
+    if (all.empty())
+      all = vo->slotname;
+    else
+      all.append(",").append(vo->slotname);
+  }
+  return StringToArray(all);
+}
+
+std::vector<std::string> Utils::StringExceptUnion(const std::vector<std::string>& str1,
+                                                  const std::vector<std::string>& str2) {
+  std::unordered_set<std::string_view> in1(str1.begin(), str1.end()), in2(str2.begin(), str2.end()), seen;
+  std::vector<std::string> out;
+  for (const auto& s : str1)
+    if (!in2.count(s) && seen.insert(s).second) out.push_back(s);
+  for (const auto& s : str2)
+    if (!in1.count(s) && seen.insert(s).second) out.push_back(s);
+  return out;
+}
+
+bool Utils::IsDelete(const std::string& slotName, const std::string& type) {
+  for (const auto& [key, vo] : JsonDic::dicClothes) {
+    if (vo->partID != type) continue;
+    for (const auto& s : StringToArray(vo->slotname))
+      if (s == slotName) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<clothescolorVo> Utils::EquipColor(std::string_view id) { return JsonDic::dicColthesColor.Get(id); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Keyboard.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
 
@@ -49,6 +50,7 @@ Vec2 GameWindow::ToCanvas(int x, int y) const {
 
 void GameWindow::PumpEvents(World& world) {
   SDL_Event e;
+  Keyboard::BeginFrame();
   while (SDL_PollEvent(&e)) {
     EventSystem* es = EventSystem::current();
     switch (e.type) {
@@ -84,6 +86,7 @@ void GameWindow::PumpEvents(World& world) {
         if (es) es->TextInput(e.text.text);
         break;
       case SDL_KEYDOWN:
+        if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) Keyboard::Press(char(e.key.keysym.sym));
         if (!es) break;
         switch (e.key.keysym.sym) {
           case SDLK_BACKSPACE: es->Key(ITextInputHandler::Key::Backspace); break;
