@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 
 #include "app/core/Tips.h"
+#include "app/hud/HudScreens.h"
 #include "app/hud/currencyNode.h"
 #include "app/screens/AdScreens.h"
 #include "app/screens/AlertGet.h"
@@ -26,4 +27,5 @@ void RegisterAppScreens() {
   InstallAdScreens();
   // Code below the window manager shows its toasts through this.
   Tips::Install([](const std::string& text) { Core::Managers::UIMgr::g_Ins().ShowTips("TipsTipView", text); });
+  RegisterHudScreens();
 }

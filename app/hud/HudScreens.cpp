@@ -1,0 +1,11 @@
+#include "app/hud/HudScreens.h"
+
+#include "app/hud/Nodes.h"
+#include "app/hud/NodesVertical.h"
+#include "engine/ui/ComponentRegistry.h"
+
+void RegisterHudScreens() {
+  using bw::ComponentRegistry;
+  ComponentRegistry::Register<Nodes>("Nodes");
+  ComponentRegistry::Register<NodesVertical>("NodesVertical");
+}
