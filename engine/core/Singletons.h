@@ -36,4 +36,20 @@ class PureSingleton {
   }
 };
 
+// A value made by its default constructor and put back to it by ResetAll:
+// the slot behind hooks that start-up installs.
+template <class T>
+class ResettableSlot {
+ public:
+  static T& Get() {
+    static T value;
+    static bool registered = [] {
+      Resets::Register([] { value = T(); });
+      return true;
+    }();
+    (void)registered;
+    return value;
+  }
+};
+
 }  // namespace bw
