@@ -2,6 +2,7 @@
 
 #include "app/GameEnter.h"
 #include "app/core/Tips.h"
+#include "app/hud/HudHooks.h"
 #include "app/services/AdScriptCommands.h"
 #include "app/services/MusicMgr.h"
 #include "app/services/TAMgr.h"
@@ -19,6 +20,7 @@
 #include "home/HomeScreens.h"
 #include "island/FollowMgr.h"
 #include "island/IslandScreens.h"
+#include "progression/AlertLoginGuid.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/LevelUpChain.h"
 #include "progression/ProgressionScreens.h"
@@ -63,6 +65,23 @@ void InstallClockHooks() {
   ClockHooks::Install(std::move(hooks));
 }
 
+// What the HUD and the profile read of the islanders, the popularity, the
+// rookie chain, the little fairy, the outfits and the guide.
+void InstallHudHooks() {
+  HudHooks hooks;
+  hooks.popularityLine = [] { return FollowMgr::GetZhingMingDuRTXT(); };
+  hooks.fansLine = [] { return FollowMgr::GetDingYueTxt(); };
+  hooks.currentRookieId = [] {
+    RookieMgr* rookie = RookieMgr::Instance();
+    return rookie ? rookie->GetId() : 0;
+  };
+  hooks.hideGuideButton = [](bw::GameObject* button) {
+    bw::GameObject* guide = Core::Managers::UIMgr::g_Ins().GetAlertComponentByName("AlertLoginGuid");
+    if (auto* overlay = guide ? guide->GetComponent<AlertLoginGuid>() : nullptr) overlay->HideGuidBtn(button);
+  };
+  HudHooks::Install(std::move(hooks));
+}
+
 // The player-state managers start with the game, in the start-up order:
 // calendar, stamina, feature gates, badges.
 void StartStateManagers() {
@@ -78,6 +97,7 @@ void InstallGame() {
   InstallPlayerDataHooks();
   InstallPlayerScriptCommands();
   InstallClockHooks();
+  InstallHudHooks();
   GameEnter::AddStartupHook(StartStateManagers);
   GameEnter::AddStartupHook(RedDotItem::Register);
   InstallAdScriptCommands();

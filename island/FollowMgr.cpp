@@ -1,6 +1,7 @@
 #include "island/FollowMgr.h"
 
 #include "app/core/MessageCenter.h"
+#include "app/core/Utils.h"
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
@@ -30,3 +31,13 @@ void FollowMgr::UpFollowLevel(int /*num*/) {
   }
   MessageCenter::Instance().SendMessage(MessageName::UPDATE_FOLLOW_NAME);
 }
+
+std::string FollowMgr::GetZhingMingDuRTXT() {
+  std::string line = "粉丝：";
+  auto row = JsonDic::dicFollow.Get(PlayerDataUtil::PopularityLevel());
+  if (!row) return line;
+  return line + "<color=#9172b4>" + row->name + "</color>(还需要" +
+         Utils::Format(static_cast<float>(row->followNum - PlayerDataUtil::FansNum()));
+}
+
+std::string FollowMgr::GetDingYueTxt() { return Utils::Format(static_cast<float>(PlayerDataUtil::FansNum())); }

@@ -1,6 +1,11 @@
 #include "progression/RookieMgr.h"
 
 #include "app/core/MessageCenter.h"
+#include "app/ui/UIMgr.h"
+#include "data/tables/RookieTaskVo.h"
+#include "data/tables/UnlockType.h"
+#include "data/tables/UnlockVo.h"
+#include "engine/core/Log.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
 
@@ -26,4 +31,23 @@ void RookieMgr::CompleteRookieTask(ROOKIE_TASK_TYPE type, int value) {
   if (!moved) return;
   PlayerDataUtil::UserRookieTasks(tasks);
   MessageCenter::Instance().SendMessage(MessageName::UPDATEROOKIE);
+}
+
+int RookieMgr::GetId() const {
+  const int id = PlayerDataUtil::RookieLevel();
+  bw::Log::Debug("rookie task ", id);
+  return id;
+}
+
+std::shared_ptr<RookieTaskVo> RookieMgr::GetRookieConfigByID(int id) { return JsonDic::dicRookieTask.Get(id); }
+
+void RookieMgr::GotoTask(const RookieTaskVo& task) {
+  if (task.tasktype != static_cast<int>(ROOKIE_TASK_TYPE::MAKEUP_EYE)) return;
+  auto& ui = Core::Managers::UIMgr::g_Ins();
+  auto gate = JsonDic::dicUnlock.Get(static_cast<int>(UnlockType::MakeUp));
+  auto level = PlayerDataUtil::Level();
+  if (gate && level && level->level >= gate->level)
+    ui.ShowAlert("WinMakeup");
+  else
+    ui.ShowTips("TipsTipView", "请先开启妆容");
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The rookie task chain: reports of progress by task kind. A manager
 // component on "MgrObj": RookieMgr::Instance()->CompleteRookieTask(...).
+#include <memory>
+
 #include "app/core/MonoSingleton.h"
+
+class RookieTaskVo;
 
 class RookieMgr : public MonoSingleton<RookieMgr> {
  public:
@@ -29,4 +33,12 @@ class RookieMgr : public MonoSingleton<RookieMgr> {
   // level gain a further step. Saves the task list and sends "UpdateRookie"
   // when something moved.
   void CompleteRookieTask(ROOKIE_TASK_TYPE type, int value);
+
+  // The id of the current rookie task: its place in the chain.
+  int GetId() const;
+  // The rookie task record of that id, or null.
+  static std::shared_ptr<RookieTaskVo> GetRookieConfigByID(int id);
+  // Takes the player to where the task is done. A makeup task opens
+  // "WinMakeup" once makeup has opened, else tells the player it has not.
+  void GotoTask(const RookieTaskVo& task);
 };

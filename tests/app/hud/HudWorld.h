@@ -1,25 +1,16 @@
 #pragma once
-// A test world with the game started as the executable starts it (content
-// tables, a new player saved in the temporary data directory, the screen
-// classes, "MgrObj", the UI roots), for the HUD's and the profile's tests.
+// The game started in a test world (GameWorld), with helpers for the HUD's
+// and the profile's tests.
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "app/GameEnter.h"
-#include "app/ui/UIMgr.h"
 #include "data/player/PlayerData.h"
-#include "data/player/PlayerVoCodec.h"
-#include "engine/core/World.h"
-#include "support/TestWorld.h"
+#include "support/GameWorld.h"
 
-class HudWorld : public TestWorld {
+class HudWorld : public GameWorld {
  public:
-  HudWorld() {
-    bw::GameObject* game = world().CreateObject("GameEnter");
-    game->AddComponent<GameEnter>();
-  }
   static Core::Managers::UIMgr& ui() { return Core::Managers::UIMgr::g_Ins(); }
 
   template <class T>
@@ -31,6 +22,10 @@ class HudWorld : public TestWorld {
   static T* Win(const std::string& name) {
     bw::GameObject* go = ui().GetWinComponentByName(name);
     return go ? go->GetComponent<T>() : nullptr;
+  }
+  // Runs frames of 100 ms for `ms` of game time.
+  void Run(int ms) {
+    for (int t = 0; t < ms; t += 100) Frame(100);
   }
   // The player record as the save file holds it now.
   static Ref<PlayerVo> Saved() {
