@@ -96,9 +96,11 @@ TEST_F(AlertLevelViewTest, ALevelWithoutARowOpensAnEmptyBar) {
 TEST_F(AlertLevelViewTest, TheSwitchesAreSavedAndDriveTheSound) {
   MusicMgr::Instance()->PlayBg(MusicType::MusicEffect::MainScene);
   ASSERT_TRUE(bw::Audio::Get().MusicPlaying());
+  bw::Audio::Get().ClearRequests();
   AlertLevelView* view = Open();
   ASSERT_TRUE(view);
-  // Opening shows the settings and changes none of them.
+  // Opening shows the settings and changes none of them; the music plays on.
+  EXPECT_EQ(Count(bw::Audio::Source::Music, bw::Audio::Action::Play), 0u);
   EXPECT_TRUE(view->musicBtn->isOn());
   EXPECT_TRUE(view->soundBtn->isOn());
   EXPECT_TRUE(Saved()->IsMusic);
