@@ -10,7 +10,6 @@
 #include "app/hud/HudHooks.h"
 #include "app/hud/HudWidgets.h"
 #include "app/hud/Nodes.h"
-#include "app/scene/SceneMgr.h"
 #include "app/services/MusicMgr.h"
 #include "app/ui/GuideTargets.h"
 #include "app/ui/UIMgr.h"
@@ -268,10 +267,11 @@ void WinTop::OnBlindBoxClick() {
 void WinTop::OnChallengeClick() {
   GuideRelease(ChallengeBtn.Get());
   Click();
+  // The hub of the scene goes first: each scene opens only its own hub
+  // ("WinMainBg" at home, "WinGrowFlower" in the garden).
   UIMgr& ui = UIMgr::g_Ins();
-  const std::string& scene = Core::Managers::SceneMgr::g_Ins().SceneName();
-  if (scene == "MainScene") ui.CloseWin("WinMainBg");
-  if (scene == "GrowFlowersScene") ui.CloseWin("WinGrowFlower");
+  ui.CloseWin("WinMainBg");
+  ui.CloseWin("WinGrowFlower");
   ui.ShowWin("WinChallengeCollection");
 }
 

@@ -372,3 +372,69 @@ TEST_F(WinTopTest, TheTrayFoldsOutToShowEveryButton) {
   // It fits the canvas left of the right-hand column.
   EXPECT_LT(box->CanvasRectOf().x + tray->EndContainerWidth, bw::RectTransform::kCanvasWidth - 128);
 }
+
+TEST_F(WinTopTest, EachButtonOpensItsScreen) {
+  // Screens that come with later features stand in as bare windows and
+  // pop-ups; the names asked for are recorded.
+  std::vector<std::string> asked;
+  ui().SetInstanceMaker([&](const std::string& name) -> bw::GameObject* {
+    if (auto tpl = bw::UiTemplate::Load("Prefab/UI/" + name)) return tpl->Instantiate(world(), nullptr);
+    asked.push_back(name);
+    bw::GameObject* go = world().CreateObject(name);
+    if (name.rfind("Alert", 0) == 0 || name.rfind("WinPhone", 0) == 0 || name == "WinNotice" ||
+        name == "WinPictorialBook" || name == "WinPhotoView" || name == "WinMakeup" || name == "WinBlindBoxView" ||
+        name == "WinWorkShop")
+      go->AddComponent<Kesto::UI::BaseAlert>();
+    else
+      go->AddComponent<Kesto::UI::BaseWin>();
+    return go;
+  });
+  SetLevel(30);
+  WinTop* top = Open();
+  ASSERT_TRUE(top);
+  MessageCenter::Instance().SendMessage(MessageName::WIN_TOP_CHANGE, 1);
+  bw::GameObject* root = top->gameObject();
+  const std::pair<const char*, const char*> cases[] = {
+      {"TimingNode/Image/timingImg", "AlertCalendar"},
+      {"LeftBtnList/Image/BtnPictorialBook", "WinPictorialBook"},
+      {"LeftBtnList/Image/TaskBtn", "AlertTaskView"},
+      {"LeftBtnList/Image/BtnPhoto", "WinPhotoView"},
+      {"LeftBtnList/Image/BtnMakeUp", "WinMakeup"},
+      {"LeftBtnList/Image/BtnLittleFairy", "AlertLittleFairy"},
+      {"LeftBtnList/BusyBoxBtn", "WinBlindBoxView"},
+      {"IsLanderBtn", "WinPhoneView"},
+      {"NoticeNode", "WinNotice"},
+      {"fansLevel", "AlertFollowView"},
+      {"ShopBtn", "AlertShopView"},
+  };
+  for (const auto& [path, screen] : cases) {
+    asked.clear();
+    root->Find(path)->GetComponent<bw::Button>()->Press();
+    EXPECT_EQ(asked, std::vector<std::string>{screen}) << path;
+    ui().CloseAllAlert();
+  }
+
+  // The challenges take the place of the scene's hub.
+  OpenStandInWindow("WinMainBg");
+  ui().SetWinPeak("WinTop");  // as the hubs keep the HUD above them
+  asked.clear();
+  top->ChallengeBtn->Press();
+  Frame();
+  EXPECT_FALSE(ui().IsExistWin("WinMainBg"));
+  EXPECT_TRUE(ui().IsExistWin("WinChallengeCollection"));
+}
+
+TEST_F(WinTopTest, AGuidedButtonEndsTheGuideBeforeItsScreen) {
+  std::vector<bw::GameObject*> released;
+  HudHooks hooks = HudHooks::Current();
+  hooks.hideGuideButton = [&](bw::GameObject* b) { released.push_back(b); };
+  HudHooks::Install(hooks);
+  WinTop* top = Open();
+  ASSERT_EQ(ui().ShowAlert("AlertLoginGuid"), 1);
+  top->IsLanderBtn->Press();
+  EXPECT_EQ(released, std::vector<bw::GameObject*>{top->GetIsLanderBtn()});
+  EXPECT_FALSE(ui().IsExitsAlert("AlertLoginGuid"));
+  // Without the overlay nothing is released.
+  top->ChallengeBtn->Press();
+  EXPECT_EQ(released.size(), 1u);
+}
