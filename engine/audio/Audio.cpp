@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include "engine/audio/MixerLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kEffectChannels = 16;
 constexpr size_t kMaxRequests = 512;
+
+// The sound library, opened on the first use (a clip decoded, the device
+// opened); every call below runs only once it is open.
+struct {
+  const MixerLibrary* operator->() const { return MixerLibrary::Get(); }
+} const mix;
 
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -30,34 +36,36 @@ AudioClip::AudioClip(std::string path, std::string file) : path_(std::move(path)
 AudioClip::~AudioClip() { Release(); }
 
 void AudioClip::Release() {
-  if (chunk_) Mix_FreeChunk(chunk_);
-  if (music_) Mix_FreeMusic(music_);
+  if (chunk_) mix->FreeChunk(chunk_);
+  if (music_) mix->FreeMusic(music_);
   chunk_ = nullptr;
   music_ = nullptr;
 }
 
 Mix_Chunk* AudioClip::Chunk() {
+  if (!MixerLibrary::Get()) return nullptr;
   if (!chunk_ && !chunkFailed_) {
     // The file is opened and closed here: the mixer does not free it when
     // the data is not a sound.
     if (SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb")) {
-      chunk_ = Mix_LoadWAV_RW(rw, 0);
+      chunk_ = mix->LoadWAV_RW(rw, 0);
       SDL_RWclose(rw);
     }
     if (!chunk_) {
       chunkFailed_ = true;
-      Log::Warn("sound \"", path_, "\" cannot be decoded: ", Mix_GetError());
+      Log::Warn("sound \"", path_, "\" cannot be decoded: ", SDL_GetError());
     }
   }
   return chunk_;
 }
 
 Mix_Music* AudioClip::Music() {
+  if (!MixerLibrary::Get()) return nullptr;
   if (!music_ && !musicFailed_) {
-    music_ = Mix_LoadMUS(file_.c_str());
+    music_ = mix->LoadMUS(file_.c_str());
     if (!music_) {
       musicFailed_ = true;
-      Log::Warn("music \"", path_, "\" cannot be decoded: ", Mix_GetError());
+      Log::Warn("music \"", path_, "\" cannot be decoded: ", SDL_GetError());
     }
   }
   return music_;
@@ -74,20 +82,21 @@ Audio::~Audio() { Shutdown(); }
 bool Audio::EnsureDevice() {
   if (deviceTried_) return deviceOpen_;
   deviceTried_ = true;
+  if (!MixerLibrary::Get()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info("no audio: ", SDL_GetError());
     return false;
   }
   sdlAudioInit_ = true;
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Info("no audio device: ", Mix_GetError());
-    Mix_Quit();
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Info("no audio device: ", SDL_GetError());
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlAudioInit_ = false;
     return false;
   }
-  Mix_AllocateChannels(kEffectChannels);
+  mix->AllocateChannels(kEffectChannels);
   channelScale_.assign(kEffectChannels, 1.0f);
   channelClip_.assign(kEffectChannels, nullptr);
   deviceOpen_ = true;
@@ -96,14 +105,14 @@ bool Audio::EnsureDevice() {
 
 void Audio::Shutdown() {
   if (deviceOpen_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix->HaltChannel(-1);
+    mix->HaltMusic();
     // Every clip came through the cache: free what the mixer decoded while
     // the mixer is still open, whoever still holds the clip.
     for (auto& [path, clip] : cache_)
       if (clip) clip->Release();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->CloseAudio();
+    mix->Quit();
     deviceOpen_ = false;
   }
   if (sdlAudioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -136,26 +145,26 @@ void Audio::PlayMusic() {
   musicPlaying_ = true;
   if (!EnsureDevice()) return;
   if (Mix_Music* m = musicClip_->Music()) {
-    Mix_VolumeMusic(MixVolume(musicVolume_));
-    if (Mix_PlayMusic(m, musicLoop_ ? -1 : 0) != 0) Log::Warn("music cannot play: ", Mix_GetError());
+    mix->VolumeMusic(MixVolume(musicVolume_));
+    if (mix->PlayMusic(m, musicLoop_ ? -1 : 0) != 0) Log::Warn("music cannot play: ", SDL_GetError());
   }
 }
 
 void Audio::StopMusic() {
   Record(Source::Music, Action::Stop, nullptr, musicVolume_);
   musicPlaying_ = false;
-  if (deviceOpen_) Mix_HaltMusic();
+  if (deviceOpen_) mix->HaltMusic();
 }
 
 bool Audio::MusicPlaying() const {
   if (!musicPlaying_) return false;
-  if (deviceOpen_ && !musicLoop_) return Mix_PlayingMusic() != 0;
+  if (deviceOpen_ && !musicLoop_) return mix->PlayingMusic() != 0;
   return true;
 }
 
 void Audio::SetMusicVolume(float v) {
   musicVolume_ = std::clamp(v, 0.0f, 1.0f);
-  if (deviceOpen_) Mix_VolumeMusic(MixVolume(musicVolume_));
+  if (deviceOpen_) mix->VolumeMusic(MixVolume(musicVolume_));
 }
 
 void Audio::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
@@ -163,19 +172,19 @@ void Audio::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
   if (!clip || !EnsureDevice()) return;
   Mix_Chunk* chunk = clip->Chunk();
   if (!chunk) return;
-  int ch = Mix_GroupAvailable(-1);
+  int ch = mix->GroupAvailable(-1);
   if (ch < 0) {
     // Every channel sounds: the oldest effect gives way.
-    ch = Mix_GroupOldest(-1);
+    ch = mix->GroupOldest(-1);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    mix->HaltChannel(ch);
   }
   if (ch >= static_cast<int>(channelScale_.size())) return;
   channelScale_[static_cast<size_t>(ch)] = volumeScale;
   // Set the volume before the sound starts so that no sample plays louder.
-  Mix_Volume(ch, MixVolume(effectVolume_ * volumeScale));
-  if (Mix_PlayChannel(ch, chunk, 0) < 0) {
-    Log::Warn("effect cannot play: ", Mix_GetError());
+  mix->Volume(ch, MixVolume(effectVolume_ * volumeScale));
+  if (mix->PlayChannelTimed(ch, chunk, 0, -1) < 0) {
+    Log::Warn("effect cannot play: ", SDL_GetError());
     return;
   }
   channelClip_[static_cast<size_t>(ch)] = clip;
@@ -184,10 +193,10 @@ void Audio::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
 void Audio::StopEffects() {
   Record(Source::Effects, Action::Stop, nullptr, effectVolume_);
   if (!deviceOpen_) return;
-  Mix_HaltChannel(-1);
+  mix->HaltChannel(-1);
 }
 
-int Audio::EffectsPlaying() const { return deviceOpen_ ? Mix_Playing(-1) : 0; }
+int Audio::EffectsPlaying() const { return deviceOpen_ ? mix->Playing(-1) : 0; }
 
 void Audio::SetEffectVolume(float v) {
   effectVolume_ = std::clamp(v, 0.0f, 1.0f);
@@ -197,7 +206,7 @@ void Audio::SetEffectVolume(float v) {
 void Audio::ApplyEffectVolumes() {
   if (!deviceOpen_) return;
   for (size_t i = 0; i < channelScale_.size(); ++i)
-    Mix_Volume(static_cast<int>(i), MixVolume(effectVolume_ * channelScale_[i]));
+    mix->Volume(static_cast<int>(i), MixVolume(effectVolume_ * channelScale_[i]));
 }
 
 }  // namespace bw

@@ -3,6 +3,7 @@
 // into its layout.
 #include <gtest/gtest.h>
 
+#include "engine/audio/MixerLibrary.h"
 #include "app/GameFixture.h"
 #include "app/core/MessageCenter.h"
 #include "app/screens/TipsAdVideo.h"
@@ -92,3 +93,13 @@ TEST_F(AdScreens, TheNativeAdIsDrawnIntoItsLayoutAndTheCrossDismissesIt) {
 }
 
 }  // namespace
+
+namespace {
+class StartUpTest : public GameFixture {};
+}  // namespace
+
+// ctest runs each case in a process of its own, so nothing before it played.
+TEST_F(StartUpTest, TheSoundLibraryIsOpenedOnlyWhenASoundIsNeeded) {
+  Frame();
+  EXPECT_FALSE(bw::MixerLibrary::Loaded()) << "start-up loads no sound library";
+}
