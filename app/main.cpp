@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameEnter.h"
 #include "app/GameSetup.h"
@@ -32,6 +34,7 @@ struct Options {
   std::string script;
   std::string shots = ".";
   std::string settings;
+  std::vector<std::pair<std::string, std::string>> set;  // --set KEY=VALUE, after the file
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -71,8 +74,20 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value("--settings");
       if (!v) return false;
       o.settings = v;
+    } else if (a == "--set") {
+      const char* v = value("--set");
+      if (!v) return false;
+      std::string kv = v;
+      size_t eq = kv.find('=');
+      if (eq == 0 || eq == std::string::npos) {
+        bw::Log::Error("--set takes KEY=VALUE");
+        return false;
+      }
+      o.set.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: bloomwear [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--script FILE [--shots DIR]]\n");
+      std::printf(
+          "usage: bloomwear [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--set KEY=VALUE]...\n"
+          "                 [--script FILE [--shots DIR]]\n");
       std::exit(0);
     } else {
       bw::Log::Error("unknown argument ", a);
@@ -96,6 +111,7 @@ int main(int argc, char** argv) {
 
   if (!opt.dataDir.empty()) bw::Paths::SetDataDir(opt.dataDir);
   bw::Settings::Load(opt.settings.empty() ? bw::Settings::DefaultPath() : opt.settings);
+  for (const auto& [key, value] : opt.set) bw::Settings::Set(key, value);
 
   // Runs without a screen, and scripted runs, use the stepped clock.
   std::unique_ptr<bw::Clock> clock;
