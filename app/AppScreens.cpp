@@ -2,7 +2,9 @@
 
 #include "app/core/Tips.h"
 #include "app/hud/HudScreens.h"
+#include "app/gate/GateScreens.h"
 #include "app/hud/currencyNode.h"
+#include "app/scene/SceneScreens.h"
 #include "app/screens/AdScreens.h"
 #include "app/screens/AlertGet.h"
 #include "app/screens/AlertShopYesOrNo.h"
@@ -28,4 +30,6 @@ void RegisterAppScreens() {
   // Code below the window manager shows its toasts through this.
   Tips::Install([](const std::string& text) { Core::Managers::UIMgr::g_Ins().ShowTips("TipsTipView", text); });
   RegisterHudScreens();
+  RegisterSceneScreens();
+  RegisterGateScreens();
 }

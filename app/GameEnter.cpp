@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "app/AppScreens.h"
+#include "app/core/StartupManagers.h"
+#include "app/core/Texture2DPool.h"
+#include "app/gate/GateFlow.h"
+#include "app/gate/SensitiveHelper.h"
 #include "app/core/MessageCenter.h"
 #include "app/core/TimerManager.h"
 #include "app/core/Utils.h"
@@ -17,6 +21,7 @@
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/World.h"
@@ -42,7 +47,10 @@ void GameEnter::AddStartupHook(std::function<void()> hook) {
 }
 
 void GameEnter::Awake() {
+  // Kept across scene changes; the desktop build has no background mode to
+  // ask for; the screen never sleeps while the game runs.
   world().DontDestroyOnLoad(gameObject());
+  bw::Platform::KeepScreenOn();
   // Without the content tables, or without a player to play (no save and no
   // way to make the new one), the game cannot start.
   std::string error;
@@ -58,9 +66,18 @@ void GameEnter::Awake() {
     world().Quit();
     return;
   }
+  SensitiveHelper::InitSensitiveWord();
   MusicSettings::Install(std::make_unique<PlayerMusicSettings>());
+  // The screen classes and each folder's managers and scenes.
   RegisterAppScreens();
+  StartupManagers::SetInit(StartupManager::Texture2DPool, [] {
+    if (auto* pool = Texture2DPool::Instance()) pool->Init();
+  });
+  StartupManagers::SetQuit(StartupManager::Texture2DPool, [] {
+    if (Texture2DPool::Exists()) Texture2DPool::Instance()->ClearAll();
+  });
   for (const auto& hook : StartupHooks()) hook();
+  InitMgr();
   bw::UiRoots roots = bw::UiCanvas::Create(world());
   Core::Managers::UIMgr::g_Ins().InitUIRoot(nullptr, nullptr, roots.root, roots.windows, roots.alerts, roots.tips);
   UIScreenLocator::Install();
@@ -68,6 +85,7 @@ void GameEnter::Awake() {
   if (AdFunction* ad = AdFunction::Instance()) ad->initTopOnSDK();
   bw::Services::Crash().Start(bw::Settings::GetString("crash.app_id", "3e9a7c1f52"));
   started_ = true;
+  Core::Managers::UIMgr::g_Ins().ShowWin("WinLoading");
   TellAboutSaveLoss();
 }
 
@@ -81,12 +99,17 @@ void GameEnter::TellAboutSaveLoss() {
   Core::Managers::UIMgr::g_Ins().ShowTips("TipsTipView", text);
 }
 
+void GameEnter::InitMgr() { StartupManagers::RunInits(); }
+
 void GameEnter::OnDestroy() {
   if (!started_) return;
   // A quit during the tutorial comes back past it; the quit time feeds
   // the offline gains.
   PlayerDataUtil::Guid(10000);
   PlayerDataUtil::HangUpTime(Utils::clockGetRealTimeHaoMiao());
+  StartupManagers::RunQuit(StartupManager::PopupMgr);
+  StartupManagers::RunQuit(StartupManager::Texture2DPool);
+  StartupManagers::RunQuit(StartupManager::NoticeMgr);
 }
 
 void GameEnter::Daojishi_HT(int NUM) {

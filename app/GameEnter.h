@@ -1,10 +1,12 @@
 #pragma once
-// The entry component. Created on a persistent object, it starts the game:
-// content tables, the save file (or a new player), the shell's screen
-// classes, the start-up hooks, the manager object and the window manager's
-// layer roots. Afterwards it
-// advances every timer manager each frame, reports returns from the
-// background and records the quit.
+// The entry component. Created on a persistent object, it starts the game,
+// in this order: content tables, the save file (or a new player), the word
+// list, the screen classes and start-up hooks, the fifteen managers in their
+// fixed order (StartupManagers), the window manager's layer roots, the ad
+// service and crash reporter, and the loading window "WinLoading".
+// Afterwards it advances every timer manager each frame, reports returns
+// from the background and records the quit (tutorial step 10000 and the quit
+// time, then the managers' quit steps).
 #include <functional>
 #include <string>
 
@@ -44,6 +46,7 @@ class GameEnter : public bw::Component {
   static constexpr const char* kSaveRestoredTip = "存档读取失败，已恢复到上一次的存档";
   static constexpr const char* kSaveLostTip = "存档已损坏，无法恢复，已重新开始游戏";
   void TellAboutSaveLoss();
+  void InitMgr();
 
   bool startupFailed_ = false;
   bool started_ = false;

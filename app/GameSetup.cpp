@@ -17,13 +17,17 @@
 #include "data/player/PlayerScriptCommands.h"
 #include "dressing/DressingScreens.h"
 #include "garden/GardenScreens.h"
+#include "garden/GardenStartup.h"
 #include "home/HomeScreens.h"
 #include "island/FollowMgr.h"
+#include "home/HomeStartup.h"
 #include "island/IslandScreens.h"
+#include "island/IslandStartup.h"
 #include "progression/AlertLoginGuid.h"
 #include "progression/LevelUnlockManager.h"
 #include "progression/LevelUpChain.h"
 #include "progression/ProgressionScreens.h"
+#include "progression/ProgressionStartup.h"
 #include "progression/RookieMgr.h"
 
 namespace {
@@ -108,4 +112,9 @@ void InstallGame() {
   GameEnter::AddStartupHook(RegisterChallengeScreens);
   GameEnter::AddStartupHook(RegisterHomeScreens);
   GameEnter::AddStartupHook(RegisterProgressionScreens);
+  // Each folder's managers into their start-up slots, and its scenes.
+  GameEnter::AddStartupHook(InstallGardenStartup);
+  GameEnter::AddStartupHook(InstallIslandStartup);
+  GameEnter::AddStartupHook(InstallHomeStartup);
+  GameEnter::AddStartupHook(InstallProgressionStartup);
 }

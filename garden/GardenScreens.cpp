@@ -1,7 +1,9 @@
 #include "garden/GardenScreens.h"
 
 #include "engine/ui/ComponentRegistry.h"
+#include "garden/WinGrowFlower.h"
 
 void RegisterGardenScreens() {
   // Each screen class of the folder: ComponentRegistry::Register<T>("T").
+  bw::ComponentRegistry::Register<WinGrowFlower>("WinGrowFlower");
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The islander manager. Its operations come with the islander subsystem;
+// The islander data manager. Its operations come with the islander subsystem;
 // its saved record lives with the player state (data/player/IslanderData.h)
 // and keeps its name here.
 #include "data/player/IslanderData.h"
-#include "engine/core/GameObject.h"
+#include "app/core/MonoSingleton.h"
 
-class IslanderDataScript : public bw::Component {
+class IslanderDataScript : public MonoSingleton<IslanderDataScript> {
  public:
   using IslanderData = ::IslanderData;
+
+  // A player without islanders gets one record per islander-table row,
+  // saved; the saved records are kept otherwise.
+  void InitIslanderData();
 };

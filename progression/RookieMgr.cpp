@@ -9,6 +9,19 @@
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
 
+void RookieMgr::UserRookie() {
+  auto tasks = PlayerDataUtil::UserRookieTasks();
+  if (tasks && !tasks->empty()) return;
+  auto list = NewList<Ref<UserRookieTask>>();
+  for (const auto& [id, row] : JsonDic::dicRookieTask) {
+    auto t = std::make_shared<UserRookieTask>();
+    t->id = row->id;
+    t->stage = row->stage;
+    list->push_back(t);
+  }
+  PlayerDataUtil::UserRookieTasks(list);
+}
+
 void RookieMgr::CompleteRookieTask(ROOKIE_TASK_TYPE type, int value) {
   auto tasks = PlayerDataUtil::UserRookieTasks();
   if (!tasks || tasks->empty()) return;

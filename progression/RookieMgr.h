@@ -27,6 +27,10 @@ class RookieMgr : public MonoSingleton<RookieMgr> {
     SAVCE_WEAR = 15,
   };
 
+  // Start-up: a player without saved rookie tasks gets one saved record per
+  // task row (its id and stage); otherwise the saved list is kept.
+  void UserRookie();
+
   // One step of progress for the tasks of that kind: each task that counts
   // at any time, and the current task when it is of that kind; for
   // MAGAZINE_CHALLENGE, value is the level and the tasks aimed at that

@@ -1,0 +1,18 @@
+#include "garden/FlowerPotMgr.h"
+
+#include "data/player/PlayerDataUtil.h"
+#include "data/tables/JsonDic.h"
+#include "engine/core/Log.h"
+
+void FlowerPotMgr::InitFlowerPot() {
+  bw::Log::Info("flower pots: ", JsonDic::dicFlowerPot.size(), " levels");
+  m_PotLevel = PlayerDataUtil::UserFlowerPotLevel();
+}
+
+int FlowerPotMgr::GetFlowerPotLevel(int index) const {
+  DicRef<int, int> levels = m_PotLevel ? m_PotLevel : PlayerDataUtil::UserFlowerPotLevel();
+  const int* level = levels ? levels->Find(index) : nullptr;
+  return level ? *level : 1;
+}
+
+std::shared_ptr<FlowerPotVo> FlowerPotMgr::GetFlowerPotVo(int level) const { return JsonDic::dicFlowerPot.Get(level); }
