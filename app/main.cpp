@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/render/GameWindow.h"
@@ -112,6 +113,13 @@ int main(int argc, char** argv) {
   if (!opt.dataDir.empty()) bw::Paths::SetDataDir(opt.dataDir);
   bw::Settings::Load(opt.settings.empty() ? bw::Settings::DefaultPath() : opt.settings);
   for (const auto& [key, value] : opt.set) bw::Settings::Set(key, value);
+
+  // Without a screen there is no browser to open: pages are only logged.
+  if (opt.headless)
+    bw::Platform::SetUrlOpener([](const std::string& url) {
+      bw::Log::Info("page (not opened without a screen): ", url);
+      return true;
+    });
 
   // Runs without a screen, and scripted runs, use the stepped clock.
   std::unique_ptr<bw::Clock> clock;

@@ -115,6 +115,10 @@ void World::DestroyImmediate(GameObject* go) {
     doomedObjects_.erase(it);
   }
   RunDestroyHooks(go);
+  // The hooks have run; the memory goes at the end of the frame, so that a
+  // caller still inside one of the object's own handlers (a button that
+  // closes its own pop-up) is not left on freed memory.
+  spentObjects_.push_back(std::move(owned));
 }
 
 void World::DestroyImmediate(Component* c) {
@@ -125,6 +129,7 @@ void World::DestroyImmediate(Component* c) {
   std::unique_ptr<Component> owned = std::move(*it);
   doomedComponents_.erase(it);
   RunDestroyHook(c);
+  spentComponents_.push_back(std::move(owned));
 }
 
 void World::RunDestroyHook(Component* c) {
@@ -156,6 +161,8 @@ void World::FlushDestroyed() {
     for (auto& c : comps) RunDestroyHook(c.get());
     for (auto& g : objs) RunDestroyHooks(g.get());
   }
+  spentObjects_.clear();
+  spentComponents_.clear();
   // Drop update slots of dead components now and then.
   size_t dead = 0;
   for (auto& w : updatables_)

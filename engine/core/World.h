@@ -57,7 +57,8 @@ class World {
   // frame. Handles to the object resolve to null from this call on.
   void Destroy(GameObject* go);
   void Destroy(Component* c);
-  // Same, with the hooks run inside the call.
+  // Same, with the hooks run inside the call (the memory still goes at the
+  // end of the frame).
   void DestroyImmediate(GameObject* go);
   void DestroyImmediate(Component* c);
 
@@ -139,6 +140,9 @@ class World {
   std::vector<System> systems_;
   std::vector<std::unique_ptr<GameObject>> doomedObjects_;
   std::vector<std::unique_ptr<Component>> doomedComponents_;
+  // Destroyed immediately (hooks run), freed at the end of the frame.
+  std::vector<std::unique_ptr<GameObject>> spentObjects_;
+  std::vector<std::unique_ptr<Component>> spentComponents_;
   uint64_t nextId_ = 1;
   uint64_t resumingId_ = 0;
   bool stopCurrent_ = false;

@@ -1,5 +1,8 @@
 #include "engine/render/ScriptRunner.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 
 #include <cerrno>
@@ -216,6 +219,28 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
     why = cmd + " needs " + std::to_string(n) + " argument" + (n > 1 ? "s" : "");
     return false;
   };
+  // await-open / await-closed / await-text: frames run until the expect-
+  // form of the step holds (a reply from another process, say), for at
+  // most ten seconds of real time.
+  if (cmd.rfind("await-", 0) == 0) {
+    std::vector<std::string> expect = args;
+    expect[0] = "expect-" + cmd.substr(6);
+    if (expect[0] != "expect-open" && expect[0] != "expect-closed" && expect[0] != "expect-text") {
+      why = "unknown command " + cmd;
+      return false;
+    }
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      std::string last;
+      if (Exec(expect, rest, last)) return true;
+      if (std::chrono::steady_clock::now() > until) {
+        why = "after 10 s: " + last;
+        return false;
+      }
+      Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
   if (cmd == "wait") {
     if (!need(1)) return false;
     double ms = 0;
@@ -269,6 +294,24 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
       return false;
     }
     es->TextInput(AfterFirstWord(rest));
+    es->Key(ITextInputHandler::Key::Enter);
+    Step();
+    return true;
+  }
+  if (cmd == "erase") {
+    // Taps the field and presses Backspace until it is empty (the caret
+    // goes to the end first), then Enter.
+    if (!need(1)) return false;
+    GameObject* go = Resolve(args[1], why);
+    if (!go || !Tap(go, args[1], why)) return false;
+    EventSystem* es = EventSystem::current();
+    auto* field = go->GetComponent<InputField>();
+    if (!es || !field || !field->isFocused()) {
+      why = args[1] + " did not take the typing focus";
+      return false;
+    }
+    es->Key(ITextInputHandler::Key::End);
+    for (size_t n = field->text().size(); n > 0 && !field->text().empty(); --n) es->Key(ITextInputHandler::Key::Backspace);
     es->Key(ITextInputHandler::Key::Enter);
     Step();
     return true;

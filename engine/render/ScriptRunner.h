@@ -5,9 +5,13 @@
 //   click SCREEN/PATH        tap the centre of that object
 //   drag SCREEN/PATH SCREEN/PATH
 //   type SCREEN/PATH TEXT    tap the field, type TEXT, press Enter
+//   erase SCREEN/PATH        tap the field, Backspace until empty, Enter
 //   shot NAME.png            write the frame to the shots folder
 //   expect-open NAME / expect-closed NAME
 //   expect-text SCREEN/PATH TEXT
+//   await-open NAME / await-closed NAME / await-text SCREEN/PATH TEXT
+//                            run frames until the expect- form holds (a
+//                            reply from another process), 10 s real time
 //   background SECONDS       pause, let that much wall time pass, resume
 //   open NAME [PARAM]        open a screen by name, as an opener would, with
 //                            the rest of the line as its parameter

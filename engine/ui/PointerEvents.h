@@ -131,6 +131,8 @@ bool ExecuteOn(GameObject* go, F&& call) {
     if (auto* h = dynamic_cast<H*>(c)) {
       any = true;
       call(*h);
+      // A handler that destroyed its own object ends the walk.
+      if (!go->Alive()) break;
     }
   }
   return any;

@@ -1,5 +1,6 @@
 #include "tools/save/SaveFixture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <vector>
@@ -55,7 +56,7 @@ bool Owned(const std::string& id) {
 
 class Applier {
  public:
-  explicit Applier(std::string* why) : why_(why) {}
+  explicit Applier(std::string* why, bool checking = false) : why_(why), checking_(checking) {}
 
   bool Run(const Line& l) {
     const std::string& op = l.words[0];
@@ -68,7 +69,8 @@ class Applier {
         f.pUid.clear();
         f.isAdult = false;
       } else if (Is(l, {"verified", "adult"}) || Is(l, {"verified", "minor"})) {
-        f.pUid = "fixture-identity-token";
+        // A check accepts whatever token the service gave.
+        if (!checking_ || f.pUid.empty()) f.pUid = "fixture-identity-token";
         f.isAdult = l.words[2] == "adult";
       } else {
         return Fail("identity takes: verified adult, verified minor or none");
@@ -83,7 +85,8 @@ class Applier {
       (op == "music" ? f.IsMusic : f.IsSound) = on;
     } else if (op == "guide") {
       if (l.words.size() != 2) return Fail("guide takes one marker");
-      f.functionGuid->push_back(l.words[1]);
+      bool has = std::find(f.functionGuid->begin(), f.functionGuid->end(), l.words[1]) != f.functionGuid->end();
+      if (!checking_ || !has) f.functionGuid->push_back(l.words[1]);
     } else if (op == "step") {
       int64_t n = 0;
       if (!Ints(l, 1, {&n})) return false;
@@ -185,9 +188,51 @@ class Applier {
   }
 
   std::string* why_;
+  bool checking_;
 };
 
+std::vector<uint8_t> Snapshot() {
+  PlayerHolder holder;
+  holder.Set("playerVo", std::make_shared<PlayerVo>(PlayerDataUtil::F()));
+  return PlayerData::Object2Bytes(holder);
+}
+
 }  // namespace
+
+bool SaveFixture::Check(const std::string& text, std::string* error) {
+  std::string why;
+  JsonDic::Clear();
+  if (!JsonUtils::LoadAllData(&why)) {
+    if (error) *error = "the content tables cannot be read: " + why;
+    return false;
+  }
+  PlayerData::LoadPerson();
+  if (PlayerData::LastOutcome() != PlayerData::LoadOutcome::Loaded &&
+      PlayerData::LastOutcome() != PlayerData::LoadOutcome::LoadedBackup) {
+    if (error) *error = "no readable save in " + bw::Paths::DataDir();
+    return false;
+  }
+  // Each line, applied to the saved player, must change nothing.
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  Applier apply(&why, true);
+  while (std::getline(in, raw)) {
+    ++number;
+    Line l = Split(raw);
+    if (l.words.empty() || l.words[0][0] == '#') continue;
+    std::vector<uint8_t> before = Snapshot();
+    if (!apply.Run(l)) {
+      if (error) *error = "line " + std::to_string(number) + ": " + why + " (" + raw + ")";
+      return false;
+    }
+    if (Snapshot() != before) {
+      if (error) *error = "line " + std::to_string(number) + ": the save differs (" + raw + ")";
+      return false;
+    }
+  }
+  return true;
+}
 
 bool SaveFixture::Apply(const std::string& text, std::string* error) {
   if (!PlayerDataUtil::IsFilled()) {

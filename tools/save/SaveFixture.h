@@ -37,4 +37,9 @@ class SaveFixture {
   // into the data directory (replacing any save there), applies the text
   // and saves. False with the reason in *error.
   static bool Write(const std::string& text, std::string* error);
+  // Reads the save in the data directory and checks that it already is
+  // what the text describes (an identity line accepts any stored token;
+  // a guide line, a marker already stored). False with the first line that
+  // does not hold in *error.
+  static bool Check(const std::string& text, std::string* error);
 };

@@ -1,6 +1,8 @@
 // bloomwear-save: writes a save file from a fixture description.
 //   bloomwear-save FIXTURE --data-dir DIR    writes DIR/PlayerData
 //   bloomwear-save - --data-dir DIR          reads the description from stdin
+//   bloomwear-save --check FIXTURE --data-dir DIR
+//                                            exits 1 unless DIR/PlayerData already is so
 // The description format is in tools/save/SaveFixture.h and README.
 #include <cstdio>
 #include <iostream>
@@ -16,12 +18,15 @@
 
 int main(int argc, char** argv) {
   std::string input, dataDir;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
+    } else if (a == "--check") {
+      check = true;
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: bloomwear-save FIXTURE|- --data-dir DIR\n");
+      std::printf("usage: bloomwear-save [--check] FIXTURE|- --data-dir DIR\n");
       return 0;
     } else if (input.empty()) {
       input = a;
@@ -47,7 +52,7 @@ int main(int argc, char** argv) {
   // The store's operations expect a world (clock, scene objects).
   bw::World world(std::make_unique<bw::SystemClock>());
   std::string error;
-  if (!SaveFixture::Write(text, &error)) {
+  if (!(check ? SaveFixture::Check(text, &error) : SaveFixture::Write(text, &error))) {
     std::fprintf(stderr, "bloomwear-save: %s: %s\n", input.c_str(), error.c_str());
     return 1;
   }

@@ -106,6 +106,9 @@ TEST_F(ObjectTest, DestroyImmediateRunsHooksInsideTheCall) {
   size_t before = bw::Object::LiveCount();
   world().DestroyImmediate(go);
   EXPECT_EQ(log, (Strings{"p.OnDisable", "p.OnDestroy"}));
+  // The memory goes at the end of the frame (a handler of the object may
+  // still be on the stack).
+  Frame();
   EXPECT_EQ(bw::Object::LiveCount(), before - 2);
 }
 

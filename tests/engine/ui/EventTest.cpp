@@ -160,6 +160,22 @@ TEST_F(EventTest, ButtonKeepsTemplateCallApartFromListenersAndHonoursInteractabl
   EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(EventTest, ObjectDestroyedAtOnceByItsOwnClickIsSafe) {
+  // A pop-up whose button sweeps every pop-up away (destroy steps inside
+  // the call) while the event system is still walking the button's
+  // components: the walk must not touch freed memory, and no later
+  // handler of the dead object runs.
+  GameObject* popup = Panel("Popup", {0, 0, 400, 400});
+  GameObject* go = Panel("Btn", {0, 0, 200, 200}, popup);
+  int later = 0;
+  go->AddComponent<Button>()->onClick.AddListener(std::function<void()>([&] { world().DestroyImmediate(popup); }));
+  go->AddComponent<Button>()->onClick.AddListener(std::function<void()>([&] { ++later; }));
+  Tap({100, 100});
+  Frame();
+  EXPECT_EQ(later, 0);
+  EXPECT_EQ(roots.events->RaycastTop({100, 100}), nullptr);
+}
+
 TEST_F(EventTest, ObjectDestroyedByItsOwnClickIsSafe) {
   GameObject* go = Panel("Btn", {0, 0, 200, 200});
   go->AddComponent<Button>()->onClick.AddListener(std::function<void()>([&] { world().Destroy(go); }));
