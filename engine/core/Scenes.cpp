@@ -36,7 +36,8 @@ struct Pending {
   void Schedule() const {
     Pending p = *this;
     world->Invoke(nullptr, 0.0, [p] {
-      if (p.world->FrameCount() == p.askedFrame) return p.Schedule();
+      // Two frame starts later at least: a frame with its render has passed.
+      if (p.world->FrameCount() < p.askedFrame + 2) return p.Schedule();
       Finish(*p.world, p.name, p.additive);
     }, "LoadScene " + name, true);
   }
@@ -68,8 +69,9 @@ bool Scenes::Has(std::string_view name) { return S().builders.find(name) != S().
 
 bool Scenes::LoadAsync(World& world, const std::string& name, bool additive) {
   if (name.empty()) return false;
-  // A delayed call of no owner that waits until a frame after this one
-  // (so that what the caller shows meanwhile is drawn once).
+  // A delayed call of no owner that waits until a whole frame has been
+  // drawn since the request (so that what the caller shows meanwhile, the
+  // wait screen, is seen).
   Pending{&world, name, additive, world.FrameCount()}.Schedule();
   return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Named scenes. A scene is a set of root objects that a builder makes;
-// loading one is asynchronous: it happens at the start of a later frame
-// (the frame after the request), after which every scene-loaded listener
-// hears the scene's name. A replacing load first destroys the roots that
-// are not persistent; an additive one keeps them.
+// loading one is asynchronous: it happens in a later frame's delayed calls,
+// after which every scene-loaded listener hears the scene's name. A replacing load first destroys the roots that
+// are not persistent; an additive one keeps them. At least one whole frame
+// (with its drawing) runs between the request and the load.
 //
 //   bw::Scenes::Register("MainScene", [](bw::World& w) { w.CreateObject("MainScene"); });
 //   bw::Scenes::LoadAsync(world, "MainScene", /*additive=*/false);
