@@ -4,7 +4,7 @@
 // The canvas is drawn at the reference size and scaled as a whole, so the
 // factors are 1 unless a screen size is set (tests).
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/core/Geometry.h"
 
 class FullScreen : public bw::Component {
  public:
