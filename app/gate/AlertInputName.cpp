@@ -61,7 +61,7 @@ void AlertInputName::LoadGame() {
   GateFlow::StartGameServices();
   if (auto& setOnce = GateFlow::hooks().userSetOnce) {
     setOnce({{"role_id", PlayerDataUtil::Name()}});
-    setOnce({{"register_time", GateFlow::LocalDateTime()}});
+    setOnce({{"register_time", GateFlow::Now()}});
   }
   GateFlow::EnterAfterName();
 }

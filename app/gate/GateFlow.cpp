@@ -1,7 +1,6 @@
 #include "app/gate/GateFlow.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/core/Utils.h"
 #include "app/scene/SceneMgr.h"
@@ -11,14 +10,29 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Singletons.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 
 using Core::Managers::SceneMgr;
 using Core::Managers::UIMgr;
 
+GateFlow::Hooks GateFlow::DefaultHooks() {
+  Hooks h;
+  h.startCrashReporter = [](const std::string& appId) { bw::Services::Crash().Start(appId); };
+  h.initAttribution = [](const std::string& key, const std::string& channel) {
+    bw::Services::Attribution().Start(key, channel);
+  };
+  h.enableAutoTrack = [] { bw::Services::Analytics().EnableAutoTrack(true); };
+  h.analyticsDeviceId = [] { return bw::Services::Analytics().DeviceId(); };
+  h.login = [](const std::string& id) { bw::Services::Analytics().Login(id); };
+  h.setSuperProperties = [](const bw::PropList& p) { bw::Services::Analytics().SetSuperProperties(p); };
+  h.userSetOnce = [](const bw::PropList& p) { bw::Services::Analytics().UserSetOnce(p); };
+  return h;
+}
+
 GateFlow::Hooks& GateFlow::hooks() {
-  static Hooks h;
+  static Hooks h = DefaultHooks();
   static const bool registered = [] {
-    bw::Resets::Register([] { h = Hooks{}; });
+    bw::Resets::Register([] { h = DefaultHooks(); });
     return true;
   }();
   (void)registered;
@@ -36,7 +50,8 @@ void GateFlow::StartGameServices() {
   if (h.preloadAds) h.preloadAds();
   if (h.enableAutoTrack) h.enableAutoTrack();
   if (PlayerDataUtil::TAID().empty()) {
-    std::string device = h.analyticsDeviceId ? h.analyticsDeviceId() : bw::Platform::DeviceUniqueIdentifier();
+    std::string device = h.analyticsDeviceId ? h.analyticsDeviceId() : std::string();
+    if (device.empty()) device = bw::Platform::DeviceUniqueIdentifier();
     PlayerDataUtil::TAID(device + std::to_string(Utils::clockGetRealTimeHaoMiao()));
   }
   if (h.login) h.login(PlayerDataUtil::TAID());
@@ -76,7 +91,7 @@ void GateFlow::EnterAfterName() {
   UIMgr::g_Ins().CloseAllAlert();
   if (PlayerDataUtil::Guid() < 1013) {
     GoGrowFlowersScene();
-    if (hooks().userSetOnce) hooks().userSetOnce({{"first_login_time", LocalDateTime()}});
+    if (hooks().userSetOnce) hooks().userSetOnce({{"first_login_time", Now()}});
   } else {
     GoMainScene();
   }
@@ -93,10 +108,4 @@ void GateFlow::AddGuideMarker(const std::string& marker) {
   if (std::find(list->begin(), list->end(), marker) == list->end()) list->push_back(marker);
 }
 
-std::string GateFlow::LocalDateTime() {
-  bw::World* w = bw::World::Current();
-  bw::LocalTime t = w ? w->clock().Local() : bw::Clock::ToLocal(Utils::clockGetRealTimeHaoMiao());
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  return buf;
-}
+bw::LocalDateTime GateFlow::Now() { return bw::LocalDateTime{Utils::clockGetRealTimeHaoMiao()}; }

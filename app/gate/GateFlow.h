@@ -5,13 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "app/services/TAMgr.h"
+#include "engine/services/Properties.h"
 
 class GateFlow {
  public:
-  // The service glue's entry points, installed by the glue when it starts;
-  // an empty hook does nothing (and the device id falls back to the
-  // installation's identifier).
+  // The service glue's entry points. By default the analytics, attribution
+  // and crash hooks reach the platform services (bw::Services) directly and
+  // the ad hooks do nothing; the ad glue installs its own. An empty hook
+  // does nothing (an empty device id hook falls back to the installation's
+  // identifier).
   struct Hooks {
     std::function<void()> startAds;                              // start-up: the advertising service
     std::function<void(const std::string& appId)> startCrashReporter;  // start-up: the crash reporter
@@ -20,10 +22,11 @@ class GateFlow {
     std::function<void()> enableAutoTrack;
     std::function<std::string()> analyticsDeviceId;
     std::function<void(const std::string& accountId)> login;
-    std::function<void(const TAMgr::Properties&)> setSuperProperties;
-    std::function<void(const TAMgr::Properties&)> userSetOnce;
+    std::function<void(const bw::PropList&)> setSuperProperties;
+    std::function<void(const bw::PropList&)> userSetOnce;
   };
   static Hooks& hooks();
+  static Hooks DefaultHooks();
 
   // Start-up steps 7 and 8: the advertising service, then the crash
   // reporter with its app id (setting "crash.appid").
@@ -45,6 +48,6 @@ class GateFlow {
   // The marker "OpenAnim" (the opening comic was seen) and its kin.
   static bool HasGuideMarker(const std::string& marker);
   static void AddGuideMarker(const std::string& marker);  // in memory; saved with the next save
-  // "yyyy-MM-dd HH:mm:ss", local time now.
-  static std::string LocalDateTime();
+  // The local date and time now, as the analytics properties take it.
+  static bw::LocalDateTime Now();
 };

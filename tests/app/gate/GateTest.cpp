@@ -13,6 +13,7 @@
 #include "data/tables/JsonDic.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
+#include "engine/services/Services.h"
 #include "engine/res/Resources.h"
 #include "data/player/PlayerData.h"
 #include "engine/core/Scenes.h"
@@ -96,7 +97,7 @@ TEST_F(GateTest, FirstNameRoutesByTutorialStep) {
     const char* hub;
   } cases[] = {{1001, "WinGrowFlower"}, {1012, "WinGrowFlower"}, {1013, "WinMainBg"}, {1020, "WinMainBg"}};
   std::vector<std::string> setOnce;
-  GateFlow::hooks().userSetOnce = [&](const TAMgr::Properties& p) {
+  GateFlow::hooks().userSetOnce = [&](const bw::PropList& p) {
     for (const auto& [k, v] : p) setOnce.push_back(k);
   };
   for (const Case& c : cases) {
@@ -301,4 +302,27 @@ TEST_F(GateTest, ResumeReportsWholeSecondsAway) {
   clock().AdvanceMs(95700);
   world().SetApplicationPaused(false);
   EXPECT_EQ(body, 96);
+}
+
+TEST_F(GateTest, FirstNameReachesTheAnalyticsServiceOnce) {
+  StartGame();
+  auto& f = PlayerDataUtil::F();
+  f.pUid = "pi";
+  f.isAdult = true;
+  f.isProtocol = true;
+  f.functionGuid->push_back("OpenAnim");
+  Reopen();
+  auto* popup = ui().GetAlertComponentByName("AlertInputName")->GetComponent<AlertInputName>();
+  popup->inputField->SetText("花间小雨");
+  popup->OnBtnSure();
+  bw::LocalAnalytics* analytics = bw::Services::LocalAnalyticsService();
+  ASSERT_NE(analytics, nullptr);
+  bw::PropList user = analytics->UserProperties();
+  const bw::PropValue* role = bw::FindProp(user, "role_id");
+  ASSERT_NE(role, nullptr);
+  EXPECT_EQ(std::get<std::string>(*role), "花间小雨");
+  EXPECT_NE(bw::FindProp(user, "register_time"), nullptr);
+  EXPECT_NE(bw::FindProp(user, "first_login_time"), nullptr);
+  // The account id: the analytics device id and the time, made once.
+  EXPECT_EQ(PlayerDataUtil::TAID(), analytics->DeviceId() + std::to_string(clock().UnixMs()));
 }

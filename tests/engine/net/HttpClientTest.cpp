@@ -154,11 +154,12 @@ TEST_F(HttpClientTest, OverlongReplyFails) {
 }
 
 TEST_F(HttpClientTest, ClosingTheClientDropsAReplyUnderWay) {
-  LoopbackServer server(LoopbackServer::Kind::Http);
+  // Declared before the server, so that they outlive its handler thread.
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::promise<void> arrived;
-  server.server().Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
+  LoopbackServer server(LoopbackServer::Kind::Http);
+  server.server().Post("/slow", [&arrived, released](const httplib::Request&, httplib::Response& res) {
     arrived.set_value();
     released.wait_for(std::chrono::seconds(5));
     res.set_content("late", "text/plain");
