@@ -32,7 +32,21 @@ struct GateCase {
 };
 }  // namespace
 
-using GateTest = GateFixture;
+class GateTest : public GateFixture {
+ protected:
+  // A verified adult who accepted the agreement and saw the comic: the
+  // loading window opens the name input.
+  AlertInputName* AtNameInput() {
+    auto& f = PlayerDataUtil::F();
+    f.pUid = "pi";
+    f.isAdult = true;
+    f.isProtocol = true;
+    f.functionGuid->push_back("OpenAnim");
+    Reopen();
+    bw::GameObject* go = ui().GetAlertComponentByName("AlertInputName");
+    return go ? go->GetComponent<AlertInputName>() : nullptr;
+  }
+};
 
 TEST_F(GateTest, LoadingWindowOpensTheFirstRuleThatApplies) {
   StartGame();
@@ -208,13 +222,7 @@ TEST_F(GateTest, NamesAreCheckedForListedWordsBeforeEmptiness) {
   for (const Case& c : cases) EXPECT_EQ(AlertInputName::CheckName(c.name), c.refusal) << "[" << c.name << "]";
 
   // Refused through the pop-up: the toast, the dialog stays, nothing saved.
-  auto& f = PlayerDataUtil::F();
-  f.pUid = "pi";
-  f.isAdult = true;
-  f.isProtocol = true;
-  f.functionGuid->push_back("OpenAnim");
-  Reopen();
-  auto* popup = ui().GetAlertComponentByName("AlertInputName")->GetComponent<AlertInputName>();
+  auto* popup = AtNameInput();
   popup->inputField->SetText("GM小号");
   popup->OnBtnSure();
   Frame();
@@ -225,13 +233,7 @@ TEST_F(GateTest, NamesAreCheckedForListedWordsBeforeEmptiness) {
 
 TEST_F(GateTest, RandomNameJoinsTwoRowsOfTheNameTable) {
   StartGame();
-  auto& f = PlayerDataUtil::F();
-  f.pUid = "pi";
-  f.isAdult = true;
-  f.isProtocol = true;
-  f.functionGuid->push_back("OpenAnim");
-  Reopen();
-  auto* popup = ui().GetAlertComponentByName("AlertInputName")->GetComponent<AlertInputName>();
+  auto* popup = AtNameInput();
   popup->OnBtnRandom();
   const std::string name = popup->inputField->text();
   bool found = false;
@@ -306,13 +308,7 @@ TEST_F(GateTest, ResumeReportsWholeSecondsAway) {
 
 TEST_F(GateTest, FirstNameReachesTheAnalyticsServiceOnce) {
   StartGame();
-  auto& f = PlayerDataUtil::F();
-  f.pUid = "pi";
-  f.isAdult = true;
-  f.isProtocol = true;
-  f.functionGuid->push_back("OpenAnim");
-  Reopen();
-  auto* popup = ui().GetAlertComponentByName("AlertInputName")->GetComponent<AlertInputName>();
+  auto* popup = AtNameInput();
   popup->inputField->SetText("花间小雨");
   popup->OnBtnSure();
   bw::LocalAnalytics* analytics = bw::Services::LocalAnalyticsService();
