@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/GameEnter.h"
+#include "app/core/StartupManagers.h"
 #include "app/core/Tips.h"
 #include "app/hud/HudHooks.h"
 #include "app/services/AdScriptCommands.h"
@@ -86,13 +87,19 @@ void InstallHudHooks() {
   HudHooks::Install(std::move(hooks));
 }
 
-// The player-state managers start with the game, in the start-up order:
-// calendar, stamina, feature gates, badges.
-void StartStateManagers() {
-  if (auto* calendar = SeasonTimeMgr::Instance()) calendar->InitSeasonTimeManager();
-  if (auto* stamina = PowerMgr::Instance()) stamina->InitPowerMgr();
-  if (auto* gates = LevelUnlockManager::Instance()) gates->Initilize();
-  if (auto* badges = RedDotManager::Instance()) badges->Initilize();
+// The player-state managers start in their slots of the start-up order:
+// the calendar second, stamina fifth, badges eighth (the feature gates,
+// seventh, are progression's own).
+void InstallStateManagerStartup() {
+  StartupManagers::SetInit(StartupManager::SeasonTimeMgr, [] {
+    if (auto* calendar = SeasonTimeMgr::Instance()) calendar->InitSeasonTimeManager();
+  });
+  StartupManagers::SetInit(StartupManager::PowerMgr, [] {
+    if (auto* stamina = PowerMgr::Instance()) stamina->InitPowerMgr();
+  });
+  StartupManagers::SetInit(StartupManager::RedDotManager, [] {
+    if (auto* badges = RedDotManager::Instance()) badges->Initilize();
+  });
 }
 
 }  // namespace
@@ -102,7 +109,7 @@ void InstallGame() {
   InstallPlayerScriptCommands();
   InstallClockHooks();
   InstallHudHooks();
-  GameEnter::AddStartupHook(StartStateManagers);
+  GameEnter::AddStartupHook(InstallStateManagerStartup);
   GameEnter::AddStartupHook(RedDotItem::Register);
   InstallAdScriptCommands();
   // In the order of the subsystems; each folder registers its own screens.

@@ -5,6 +5,7 @@
 #include "app/core/Utils.h"
 #include "app/gate/GateFlow.h"
 #include "app/gate/SensitiveHelper.h"
+#include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
@@ -59,9 +60,7 @@ void AlertInputName::OnBtnSure() {
 
 void AlertInputName::LoadGame() {
   GateFlow::StartGameServices();
-  if (auto& setOnce = GateFlow::hooks().userSetOnce) {
-    setOnce({{"role_id", PlayerDataUtil::Name()}});
-    setOnce({{"register_time", GateFlow::Now()}});
-  }
+  TAMgr::Instance().UserSetOnce({{"role_id", PlayerDataUtil::Name()}});
+  TAMgr::Instance().UserSetOnce({{"register_time", GateFlow::Now()}});
   GateFlow::EnterAfterName();
 }

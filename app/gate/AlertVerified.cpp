@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/core/Utils.h"
+#include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
 #include "engine/core/Platform.h"
@@ -102,6 +103,9 @@ std::string AlertVerified::ServiceUrl() {
 }
 
 void AlertVerified::Request(const std::string& idcard, const std::string& name) {
+  // What the player typed here never reaches analytics.
+  TAMgr::AddPrivateText(name);
+  TAMgr::AddPrivateText(idcard);
   auto form = BuildForm(bw::Platform::DeviceUniqueIdentifier(), idcard, name, Utils::clockGetRealTimeHaoMiao(),
                         bw::Settings::GetString("verify.salt", ""), bw::Settings::GetString("verify.appid", ""),
                         bw::Settings::GetString("verify.package", "com.vask.morv"));

@@ -3,59 +3,27 @@
 #include <algorithm>
 
 #include "app/core/Utils.h"
+#include "app/services/AdFunction.h"
+#include "app/services/TAMgr.h"
 #include "app/scene/SceneMgr.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
-#include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Singletons.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 
 using Core::Managers::SceneMgr;
 using Core::Managers::UIMgr;
 
-GateFlow::Hooks GateFlow::DefaultHooks() {
-  Hooks h;
-  h.startCrashReporter = [](const std::string& appId) { bw::Services::Crash().Start(appId); };
-  h.initAttribution = [](const std::string& key, const std::string& channel) {
-    bw::Services::Attribution().Start(key, channel);
-  };
-  h.enableAutoTrack = [] { bw::Services::Analytics().EnableAutoTrack(true); };
-  h.analyticsDeviceId = [] { return bw::Services::Analytics().DeviceId(); };
-  h.login = [](const std::string& id) { bw::Services::Analytics().Login(id); };
-  h.setSuperProperties = [](const bw::PropList& p) { bw::Services::Analytics().SetSuperProperties(p); };
-  h.userSetOnce = [](const bw::PropList& p) { bw::Services::Analytics().UserSetOnce(p); };
-  return h;
-}
-
-GateFlow::Hooks& GateFlow::hooks() {
-  static Hooks h = DefaultHooks();
-  static const bool registered = [] {
-    bw::Resets::Register([] { h = DefaultHooks(); });
-    return true;
-  }();
-  (void)registered;
-  return h;
-}
-
-void GateFlow::StartStartupServices() {
-  if (hooks().startAds) hooks().startAds();
-  if (hooks().startCrashReporter) hooks().startCrashReporter(bw::Settings::GetString("crash.appid", ""));
-}
-
 void GateFlow::StartGameServices() {
-  Hooks& h = hooks();
-  if (h.initAttribution) h.initAttribution(bw::Settings::GetString("attribution.appkey", ""), "_default_");
-  if (h.preloadAds) h.preloadAds();
-  if (h.enableAutoTrack) h.enableAutoTrack();
-  if (PlayerDataUtil::TAID().empty()) {
-    std::string device = h.analyticsDeviceId ? h.analyticsDeviceId() : std::string();
-    if (device.empty()) device = bw::Platform::DeviceUniqueIdentifier();
-    PlayerDataUtil::TAID(device + std::to_string(Utils::clockGetRealTimeHaoMiao()));
+  bw::Services::Attribution().Start(bw::Settings::GetString("attribution.app_key", "9d3f6a2b7c1e4058a6b2c3d4e5f60718"),
+                                    "_default_");
+  if (AdFunction* ad = AdFunction::Instance()) {
+    ad->loadVideo();
+    ad->loadNative();
+    ad->addAutoLoadAdPlacementID();
   }
-  if (h.login) h.login(PlayerDataUtil::TAID());
-  if (h.setSuperProperties) h.setSuperProperties({{"SERVER", int64_t{0}}, {"CHANNEL", std::string("vorlin")}});
+  TAMgr::Instance().StartService();
 }
 
 void GateFlow::GoGrowFlowersScene() {
@@ -91,7 +59,7 @@ void GateFlow::EnterAfterName() {
   UIMgr::g_Ins().CloseAllAlert();
   if (PlayerDataUtil::Guid() < 1013) {
     GoGrowFlowersScene();
-    if (hooks().userSetOnce) hooks().userSetOnce({{"first_login_time", Now()}});
+    TAMgr::Instance().UserSetOnce({{"first_login_time", Now()}});
   } else {
     GoMainScene();
   }

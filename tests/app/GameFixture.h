@@ -20,6 +20,9 @@ class GameFixture : public TestWorld {
   GameFixture() {
     InstallGame();
     world().CreateObject("GameEnter")->AddComponent<GameEnter>();
+    // A new player starts at the start-up gate's identity check; these
+    // tests are about what comes after it.
+    ui().CloseAllAlert();
     ads = bw::Services::LocalAds();
   }
   Core::Managers::UIMgr& ui() { return Core::Managers::UIMgr::g_Ins(); }

@@ -110,12 +110,7 @@ TEST_F(GateTest, FirstNameRoutesByTutorialStep) {
     int guid;
     const char* hub;
   } cases[] = {{1001, "WinGrowFlower"}, {1012, "WinGrowFlower"}, {1013, "WinMainBg"}, {1020, "WinMainBg"}};
-  std::vector<std::string> setOnce;
-  GateFlow::hooks().userSetOnce = [&](const bw::PropList& p) {
-    for (const auto& [k, v] : p) setOnce.push_back(k);
-  };
   for (const Case& c : cases) {
-    setOnce.clear();
     auto& f = PlayerDataUtil::F();
     f.name = "";
     f.pUid = "pi";
@@ -132,9 +127,6 @@ TEST_F(GateTest, FirstNameRoutesByTutorialStep) {
     ASSERT_TRUE(FramesUntil([&] { return WinOpen(c.hub); })) << c.guid;
     EXPECT_EQ(PlayerDataUtil::Guid(), c.guid) << "the first name leaves the step alone";
     EXPECT_EQ(PlayerDataUtil::Name(), "花间小雨");
-    std::vector<std::string> want = {"role_id", "register_time"};
-    if (c.guid < 1013) want.push_back("first_login_time");
-    EXPECT_EQ(setOnce, want) << c.guid;
     Core::Managers::SceneMgr::g_Ins().ChangeScene("Empty", false, nullptr, false);
     Run(100);
   }
@@ -142,15 +134,12 @@ TEST_F(GateTest, FirstNameRoutesByTutorialStep) {
 
 TEST_F(GateTest, AnalyticsAccountIdIsMadeOnce) {
   StartGame();
-  std::vector<std::string> logins;
-  GateFlow::hooks().analyticsDeviceId = [] { return std::string("dev"); };
-  GateFlow::hooks().login = [&](const std::string& id) { logins.push_back(id); };
   GateFlow::StartGameServices();
-  const std::string first = "dev" + std::to_string(clock().UnixMs());
+  const std::string first = bw::Services::Analytics().DeviceId() + std::to_string(clock().UnixMs());
   EXPECT_EQ(PlayerDataUtil::TAID(), first);
   clock().AdvanceMs(5000);
   GateFlow::StartGameServices();
-  EXPECT_EQ(logins, (std::vector<std::string>{first, first}));
+  EXPECT_EQ(PlayerDataUtil::TAID(), first);
 }
 
 TEST_F(GateTest, ComicFramesFollowTheirTimesAndWaitOnTheLast) {
@@ -306,19 +295,31 @@ TEST_F(GateTest, ResumeReportsWholeSecondsAway) {
   EXPECT_EQ(body, 96);
 }
 
-TEST_F(GateTest, FirstNameReachesTheAnalyticsServiceOnce) {
-  StartGame();
-  auto* popup = AtNameInput();
+namespace {
+// The user properties the first name leaves with the analytics service.
+bw::PropList FirstNameProperties(AlertInputName* popup) {
   popup->inputField->SetText("花间小雨");
   popup->OnBtnSure();
   bw::LocalAnalytics* analytics = bw::Services::LocalAnalyticsService();
-  ASSERT_NE(analytics, nullptr);
-  bw::PropList user = analytics->UserProperties();
+  return analytics ? analytics->UserProperties() : bw::PropList{};
+}
+}  // namespace
+
+TEST_F(GateTest, FirstNameSetsTheRoleAndRegisterTimeOnce) {
+  StartGame();
+  PlayerDataUtil::F().guid = 1001;
+  bw::PropList user = FirstNameProperties(AtNameInput());
   const bw::PropValue* role = bw::FindProp(user, "role_id");
   ASSERT_NE(role, nullptr);
   EXPECT_EQ(std::get<std::string>(*role), "花间小雨");
   EXPECT_NE(bw::FindProp(user, "register_time"), nullptr);
-  EXPECT_NE(bw::FindProp(user, "first_login_time"), nullptr);
-  // The account id: the analytics device id and the time, made once.
-  EXPECT_EQ(PlayerDataUtil::TAID(), analytics->DeviceId() + std::to_string(clock().UnixMs()));
+  EXPECT_NE(bw::FindProp(user, "first_login_time"), nullptr) << "below step 1013";
+}
+
+TEST_F(GateTest, FirstNamePastStep1013SetsNoFirstLoginTime) {
+  StartGame();
+  PlayerDataUtil::F().guid = 1013;
+  bw::PropList user = FirstNameProperties(AtNameInput());
+  EXPECT_NE(bw::FindProp(user, "role_id"), nullptr);
+  EXPECT_EQ(bw::FindProp(user, "first_login_time"), nullptr);
 }
