@@ -1,9 +1,11 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 #include "engine/core/World.h"
 
@@ -57,10 +59,38 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return t->stop->load() ? 1 : 0;
 }
 
-// libcurl's global set-up, once per process.
-void GlobalInit() {
-  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
+// libcurl, opened on the worker thread at the first request: the library
+// and the twenty-odd libraries it needs cost start-up nothing.
+struct Curl {
+  CURLcode (*global_init)(long);
+  CURL* (*easy_init)();
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_perform)(CURL*);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  void (*easy_cleanup)(CURL*);
+  const char* (*easy_strerror)(CURLcode);
+  curl_slist* (*slist_append)(curl_slist*, const char*);
+  void (*slist_free_all)(curl_slist*);
+};
+
+const Curl* LoadCurl() {
+  static Curl api;
+  static bool ok = false;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    auto sym = [lib](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      return fn != nullptr;
+    };
+    ok = sym(api.global_init, "curl_global_init") && sym(api.easy_init, "curl_easy_init") &&
+         sym(api.easy_setopt, "curl_easy_setopt") && sym(api.easy_perform, "curl_easy_perform") &&
+         sym(api.easy_getinfo, "curl_easy_getinfo") && sym(api.easy_cleanup, "curl_easy_cleanup") &&
+         sym(api.easy_strerror, "curl_easy_strerror") && sym(api.slist_append, "curl_slist_append") &&
+         sym(api.slist_free_all, "curl_slist_free_all") && api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  });
+  return ok ? &api : nullptr;
 }
 
 }  // namespace
@@ -166,7 +196,6 @@ size_t HttpClient::Pending() const {
 }
 
 void HttpClient::Run() {
-  GlobalInit();
   for (;;) {
     Job job;
     {
@@ -191,7 +220,12 @@ void HttpClient::Run() {
 
 HttpReply HttpClient::Perform(const Job& job) {
   HttpReply reply;
-  CURL* curl = curl_easy_init();
+  const Curl* api = LoadCurl();
+  if (!api) {
+    reply.error = "libcurl (libcurl.so.4) is not available";
+    return reply;
+  }
+  CURL* curl = api->easy_init();
   if (!curl) {
     reply.error = "could not start a transfer";
     return reply;
@@ -200,39 +234,39 @@ HttpReply HttpClient::Perform(const Job& job) {
   t.maxBody = job.options.maxBody;
   t.stop = &stop_;
   char errbuf[CURL_ERROR_SIZE] = {0};
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-  curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
+  curl_slist* headers = api->slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+  api->easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+  api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
   // No redirects: a redirect could leave HTTPS or the checked host.
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!job.options.caInfo.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, job.options.caInfo.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.options.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.options.timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-  CURLcode rc = curl_easy_perform(curl);
+  api->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!job.options.caInfo.empty()) api->easy_setopt(curl, CURLOPT_CAINFO, job.options.caInfo.c_str());
+  api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.options.connectTimeoutMs);
+  api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.options.timeoutMs);
+  api->easy_setopt(curl, CURLOPT_POST, 1L);
+  api->easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.c_str());
+  api->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+  api->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+  api->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+  api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  api->easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+  api->easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+  CURLcode rc = api->easy_perform(curl);
   if (rc == CURLE_OK) {
     reply.answered = true;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.body = std::move(t.body);
   } else if (t.tooLong) {
     reply.error = "reply too long";
   } else {
-    reply.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    reply.error = errbuf[0] ? errbuf : api->easy_strerror(rc);
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  api->slist_free_all(headers);
+  api->easy_cleanup(curl);
   return reply;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Form posts over HTTPS on a worker thread (libcurl). Certificates and host
+// Form posts over HTTPS on a worker thread (libcurl, opened with dlopen at
+// the first request so that start-up does not load it). Certificates and host
 // names are always verified; plain HTTP is allowed to loopback addresses
 // only, for development services and tests. The reply comes back on the
 // main thread through the world's dispatcher, at the start of a frame.
