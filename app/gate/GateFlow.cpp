@@ -65,15 +65,12 @@ void GateFlow::EnterAfterName() {
   }
 }
 
-bool GateFlow::HasGuideMarker(const std::string& marker) {
-  auto list = PlayerDataUtil::F().functionGuid;
-  return list && std::find(list->begin(), list->end(), marker) != list->end();
-}
+bool GateFlow::HasGuideMarker(const std::string& marker) { return PlayerDataUtil::IsGuid(marker); }
 
 void GateFlow::AddGuideMarker(const std::string& marker) {
   auto& list = PlayerDataUtil::F().functionGuid;
-  if (!list) list = NewList<std::string>();
-  if (std::find(list->begin(), list->end(), marker) == list->end()) list->push_back(marker);
+  if (!list) list = NewList<SavedText>();
+  if (!PlayerDataUtil::IsGuid(marker)) list->push_back(marker);
 }
 
 bw::LocalDateTime GateFlow::Now() { return bw::LocalDateTime{Utils::clockGetRealTimeHaoMiao()}; }
