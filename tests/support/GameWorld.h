@@ -75,6 +75,10 @@ inline GameWorld::GameWorld() {
   bw::GameObject* entry = world().CreateObject("GameEnter");
   world().DontDestroyOnLoad(entry);
   entry->AddComponent<GameEnter>();
+  // Start-up opens the start-up gate; these tests are about what comes
+  // after it (the gate's own tests are in tests/app/gate).
+  Core::Managers::UIMgr::g_Ins().CloseAllAlert();
+  Core::Managers::UIMgr::g_Ins().CloseAllWin();
   TAMgr::Instance().SetSink(
       [this](const std::string& key, const TAMgr::Properties& p) { events_.push_back({key, p}); });
   Core::Managers::UIMgr::g_Ins().SetInstanceMaker([this](const std::string& name) -> bw::GameObject* {
