@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace bw {
 namespace {
@@ -33,8 +36,39 @@ std::optional<Color> ParseHexColor(std::string_view v) {
   return Color::FromRgba8(b[0], b[1], b[2], b[3]);
 }
 
-std::string FindFontFile() {
-  if (const char* env = std::getenv("BLOOMWEAR_FONT"); env && *env) return env;
+// fontconfig's full start is the costliest part of a first text; the file it
+// found is kept in the data directory ("font-file") and used again while it
+// exists, so a later start asks fontconfig nothing.
+std::string CacheFile() {
+  std::string dir = Paths::DataDir();
+  return dir.empty() ? std::string() : dir + "/font-file";
+}
+
+std::string CachedFontFile() {
+  std::string cache = CacheFile();
+  if (cache.empty()) return {};
+  std::ifstream in(cache);
+  std::string file;
+  std::getline(in, file);
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return {};
+  return file;
+}
+
+void RememberFontFile(const std::string& file) {
+  std::string cache = CacheFile();
+  if (cache.empty() || file.empty() || !Paths::EnsureDataDir()) return;
+  std::string tmp = cache + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    out << file << "\n";
+    if (!out) return;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, cache, ec);
+}
+
+std::string AskFontconfig() {
   std::string found;
   if (!FcInit()) return found;
   const char* patterns[] = {"WenQuanYi Micro Hei", ":lang=zh-cn", "sans-serif"};
@@ -57,6 +91,15 @@ std::string FindFontFile() {
   // Only the file name is kept; fontconfig's own state is released.
   FcFini();
   return found;
+}
+
+std::string FindFontFile() {
+  if (const char* env = std::getenv("BLOOMWEAR_FONT"); env && *env) return env;
+  std::string file = CachedFontFile();
+  if (!file.empty()) return file;
+  file = AskFontconfig();
+  RememberFontFile(file);
+  return file;
 }
 
 struct FontStore {
@@ -152,6 +195,8 @@ std::string StripRichText(std::string_view text) {
   for (auto& r : ParseRichText(text, true)) out += r.text;
   return out;
 }
+
+std::string Fonts::ResolveFontFile() { return FindFontFile(); }
 
 const std::string& Fonts::FontFile() {
   static std::string file = FindFontFile();

@@ -4,7 +4,8 @@
 // Rich text: "<color=#rrggbb>...</color>" (or #rrggbbaa) colours a stretch
 // of text; tags nest. Any other '<' is plain text. The font is the CJK font
 // found through fontconfig ("WenQuanYi Micro Hei"), or the file named by
-// $BLOOMWEAR_FONT.
+// $BLOOMWEAR_FONT. The file fontconfig found is remembered in the data
+// directory ("font-file") and used while it exists.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,8 +64,11 @@ struct TextLayoutResult {
 
 class Fonts {
  public:
-  // The font file used (empty when none was found).
+  // The font file used (empty when none was found), resolved once.
   static const std::string& FontFile();
+  // Resolves it again now (tests): $BLOOMWEAR_FONT, the remembered file,
+  // else fontconfig, whose answer is then remembered.
+  static std::string ResolveFontFile();
   // The font at a pixel size, or null when no font could be opened.
   static TTF_Font* Get(int pixelSize, bool bold);
   static float Advance(int pixelSize, bool bold, uint32_t cp);

@@ -4,7 +4,13 @@
 // full-screen fill.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "UiFixture.h"
+#include "engine/core/Paths.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -134,4 +140,29 @@ TEST_F(UiFrameTest, TheClearIsSkippedOnlyUnderAnOpaqueFullScreenFill) {
   RectTransform::Of(bg)->SetSizeDelta({500, 500});
   renderer.Render(world());
   EXPECT_EQ(renderer.PixelAt(200, 400), 0x010203FFu);
+}
+
+TEST_F(UiFrameTest, TheFontFileIsRememberedAndAskedForOnlyWhenItIsGone) {
+  namespace fs = std::filesystem;
+  const char* env = std::getenv("BLOOMWEAR_FONT");
+  std::string saved = env ? env : "";
+  ::unsetenv("BLOOMWEAR_FONT");
+  fs::path cache = fs::path(Paths::DataDir()) / "font-file";
+  fs::remove(cache);
+  std::string asked = Fonts::ResolveFontFile();  // fontconfig's answer, remembered
+  if (!asked.empty()) {
+    std::ifstream in(cache);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, asked);
+  }
+  // A remembered file that exists is used as it is.
+  fs::path stand = dataDir() / "stand-in.ttf";
+  std::ofstream(stand) << "x";
+  std::ofstream(cache, std::ios::trunc) << stand.string() << "\n";
+  EXPECT_EQ(Fonts::ResolveFontFile(), stand.string());
+  // One that is gone is asked for again.
+  fs::remove(stand);
+  EXPECT_EQ(Fonts::ResolveFontFile(), asked);
+  if (!saved.empty()) ::setenv("BLOOMWEAR_FONT", saved.c_str(), 1);
 }
