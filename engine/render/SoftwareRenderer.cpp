@@ -17,6 +17,14 @@ constexpr uint64_t kKeepFrames = 120;
 Uint8 To8(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Color c) { return {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}; }
+SDL_BlendMode ToSdl(BlendMode b) {
+  switch (b) {
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::Normal: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
 
 uint64_t Fnv(std::string_view s) {
   uint64_t h = 1469598103934665603ull;
@@ -261,18 +269,20 @@ void SoftwareRenderer::Quad(const Affine2D& m, const Rect& local, SDL_Texture* t
 void SoftwareRenderer::FillRect(const DrawState& s, const Rect& local, Color c) {
   if (!renderer_ || c.a <= 0) return;
   Affine2D m = PixelMatrix(s);
+  if (s.blend != BlendMode::Normal) SDL_SetRenderDrawBlendMode(renderer_, ToSdl(s.blend));
   if (m.IsAxisAligned()) {
     Vec2 a = m.Apply(local.min()), b = m.Apply(local.max());
     SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     SDL_Color col = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     // An opaque fill needs no blending, which is far quicker in software.
-    if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool opaque = col.a == 255 && s.blend == BlendMode::Normal;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
-    if (col.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    return;
+  } else {
+    Quad(m, local, nullptr, 0, 0, 1, 1, c);
   }
-  Quad(m, local, nullptr, 0, 0, 1, 1, c);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SoftwareRenderer::DrawTexture(const DrawState& s, const Texture& tex, const Rect& src, const Rect& local, Color tint) {
@@ -293,7 +303,7 @@ void SoftwareRenderer::DrawTexture(const DrawState& s, const Texture& tex, const
       SDL_SetTextureAlphaMod(base, c.a);
       SDL_Rect sr{int(src.x), int(src.y), int(src.width), int(src.height)};
       SDL_Rect dr{x0, y0, dw, dh};
-      SDL_RenderCopy(renderer_, base, &sr, &dr);
+      Copy(base, &sr, &dr, s.blend);
       return;
     }
     SDL_Texture* t = ScaledTexture(tex, src, dw, dh, s.grayscale);
@@ -302,13 +312,25 @@ void SoftwareRenderer::DrawTexture(const DrawState& s, const Texture& tex, const
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_Rect dr{x0, y0, dw, dh};
-    SDL_RenderCopy(renderer_, t, nullptr, &dr);
+    Copy(t, nullptr, &dr, s.blend);
     return;
   }
   SDL_Texture* base = BaseTexture(tex, s.grayscale);
   if (!base) return;
   float tw = float(tex.width()), th = float(tex.height());
+  if (s.blend != BlendMode::Normal) SDL_SetTextureBlendMode(base, ToSdl(s.blend));
   Quad(m, local, base, src.x / tw, src.y / th, (src.x + src.width) / tw, (src.y + src.height) / th, tint);
+  if (s.blend != BlendMode::Normal) SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
+}
+
+void SoftwareRenderer::Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst, BlendMode blend) {
+  if (blend == BlendMode::Normal) {
+    SDL_RenderCopy(renderer_, t, src, dst);
+    return;
+  }
+  SDL_SetTextureBlendMode(t, ToSdl(blend));
+  SDL_RenderCopy(renderer_, t, src, dst);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
 void SoftwareRenderer::DrawMesh(const DrawState& s, const Texture* tex, const std::vector<MeshVertex>& vertices,

@@ -18,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace bw {
 
@@ -96,6 +97,8 @@ class SoftwareRenderer : public UiPainter {
     float ox = 0, oy = 0;  // offset of the picture from the box's top-left, pixels
     uint64_t lastUsed = 0;
   };
+  // Copies a texture with that blend mode, then leaves it blending normally.
+  void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst, BlendMode blend);
   Affine2D PixelMatrix(const DrawState& s) const;
   bool CoveredByFirst(const UiTree& tree) const;
   SDL_Texture* BaseTexture(const Texture& tex, bool gray);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Light2D.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -96,6 +97,7 @@ void RegisterBuiltinComponents() {
   Add<ContentSizeFitter>("ContentSizeFitter");
   Add<LayoutElement>("LayoutElement");
   Add<RecycleList>("RecycleList");
+  Add<Light2D>("Light2D");
   Add<EventSystem>("EventSystem");
 }
 

@@ -23,6 +23,11 @@ struct Material {
   bool Grayscale() const { return shader.find("Gray") != std::string::npos || shader.find("Grey") != std::string::npos; }
 };
 
+// How a draw meets what is already drawn: painted over it (Normal), the
+// colour multiplying it (Multiply: ambient light), or added to it with the
+// colour's alpha (Add: a light's glow).
+enum class BlendMode { Normal, Multiply, Add };
+
 // Placement of one graphic: its local rectangle and the matrix from its
 // local space to the canvas; alpha is the product of the canvas groups above.
 struct DrawState {
@@ -30,6 +35,7 @@ struct DrawState {
   Rect rect;
   float alpha = 1;
   bool grayscale = false;
+  BlendMode blend = BlendMode::Normal;
 };
 
 struct MeshVertex {

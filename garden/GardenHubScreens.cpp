@@ -1,0 +1,17 @@
+#include "garden/GardenHubScreens.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "garden/AlertLittleFairy.h"
+#include "garden/AlertLittleFairyTip.h"
+#include "garden/AlertSandOfTime.h"
+#include "garden/AlertSandOfTimeYes.h"
+#include "garden/LightMgrScript.h"
+
+void RegisterGardenHubScreens() {
+  using bw::ComponentRegistry;
+  ComponentRegistry::Register<LightMgrScript>("LightMgrScript");
+  ComponentRegistry::Register<AlertLittleFairy>("AlertLittleFairy");
+  ComponentRegistry::Register<AlertLittleFairyTip>("AlertLittleFairyTip");
+  ComponentRegistry::Register<AlertSandOfTime>("AlertSandOfTime");
+  ComponentRegistry::Register<AlertSandOfTimeYes>("AlertSandOfTimeYes");
+}
