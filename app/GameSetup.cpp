@@ -17,8 +17,10 @@
 #include "data/player/PlayerDataHooks.h"
 #include "data/player/PlayerScriptCommands.h"
 #include "dressing/DressingScreens.h"
+#include "garden/ElfHangUpMgr.h"
 #include "garden/GardenScreens.h"
 #include "garden/GardenStartup.h"
+#include "garden/GardenTaskHooks.h"
 #include "home/HomeScreens.h"
 #include "island/FollowMgr.h"
 #include "home/HomeStartup.h"
@@ -80,11 +82,22 @@ void InstallHudHooks() {
     RookieMgr* rookie = RookieMgr::Instance();
     return rookie ? rookie->GetId() : 0;
   };
+  hooks.littleFairyWorking = [] { return ElfHangUpMgr::Exists() && ElfHangUpMgr::Instance()->isStart; };
   hooks.hideGuideButton = [](bw::GameObject* button) {
     bw::GameObject* guide = Core::Managers::UIMgr::g_Ins().GetAlertComponentByName("AlertLoginGuid");
     if (auto* overlay = guide ? guide->GetComponent<AlertLoginGuid>() : nullptr) overlay->HideGuidBtn(button);
   };
   HudHooks::Install(std::move(hooks));
+}
+
+// What the garden's sand of time and fairy report to the rookie chain.
+void InstallGardenTaskHooks() {
+  GardenTaskHooks hooks;
+  hooks.rookieTask = [](GardenTaskHooks::Rookie kind) {
+    if (RookieMgr* rookie = RookieMgr::Instance())
+      rookie->CompleteRookieTask(static_cast<RookieMgr::ROOKIE_TASK_TYPE>(static_cast<int>(kind)), 0);
+  };
+  GardenTaskHooks::Install(std::move(hooks));
 }
 
 // The player-state managers start in their slots of the start-up order:
@@ -109,6 +122,7 @@ void InstallGame() {
   InstallPlayerScriptCommands();
   InstallClockHooks();
   InstallHudHooks();
+  InstallGardenTaskHooks();
   GameEnter::AddStartupHook(InstallStateManagerStartup);
   GameEnter::AddStartupHook(RedDotItem::Register);
   InstallAdScriptCommands();

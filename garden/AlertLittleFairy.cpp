@@ -7,6 +7,7 @@
 #include "app/services/AdMessageBodies.h"
 #include "app/services/SDKMgr.h"
 #include "app/services/TAMgr.h"
+#include "app/ui/ScreenParts.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/JsonDic.h"
@@ -15,6 +16,10 @@
 #include "engine/ui/Text.h"
 #include "garden/ElfHangUpMgr.h"
 #include "garden/GardenTaskHooks.h"
+
+using ScreenParts::Child;
+using ScreenParts::SetActive;
+using ScreenParts::Wire;
 
 namespace {
 
@@ -26,21 +31,8 @@ std::shared_ptr<LittlefairyVo> Row(int id) {
   return row ? *row : nullptr;
 }
 
-template <class T>
-T* Child(bw::GameObject* root, const char* path) {
-  bw::GameObject* go = root->Find(path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetActive(bw::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 void SetText(bw::Text* t, const std::string& s) {
   if (t) t->SetText(s);
-}
-
-void Wire(bw::GameObject* go, AlertLittleFairy* owner, void (AlertLittleFairy::*fn)()) {
-  if (auto* b = go ? go->GetComponent<bw::Button>() : nullptr) b->onClick.AddListener(owner, fn);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/services/AdMessageBodies.h"
 #include "app/services/SDKMgr.h"
 #include "app/services/TAMgr.h"
+#include "app/ui/ScreenParts.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/TimemachineVo.h"
@@ -15,19 +16,13 @@
 #include "garden/GardenTaskHooks.h"
 #include "garden/SandOfTimeMgr.h"
 
+using ScreenParts::Child;
+using ScreenParts::SetActive;
+using ScreenParts::Wire;
+
 namespace {
 
 Core::Managers::UIMgr& Ui() { return Core::Managers::UIMgr::g_Ins(); }
-
-template <class T>
-T* Child(bw::GameObject* root, const char* path) {
-  bw::GameObject* go = root->Find(path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void Wire(bw::GameObject* go, AlertSandOfTime* owner, void (AlertSandOfTime::*fn)()) {
-  if (auto* b = go ? go->GetComponent<bw::Button>() : nullptr) b->onClick.AddListener(owner, fn);
-}
 
 void CloseGuideTaskTips() {
   if (Ui().IsExitsAlert("AlertGuidTaskTips")) Ui().CloseAlert("AlertGuidTaskTips");

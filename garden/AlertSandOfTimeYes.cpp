@@ -7,27 +7,19 @@
 #include "app/core/Utils.h"
 #include "app/services/AdMessageBodies.h"
 #include "app/services/SDKMgr.h"
+#include "app/ui/ScreenParts.h"
 #include "app/ui/UIMgr.h"
 #include "data/tables/TimemachineVo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "garden/SandOfTimeMgr.h"
 
+using ScreenParts::Child;
+using ScreenParts::SetActive;
+using ScreenParts::Wire;
+
 namespace {
 
-template <class T>
-T* Child(bw::GameObject* root, const char* path) {
-  bw::GameObject* go = root->Find(path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-void Wire(bw::GameObject* go, AlertSandOfTimeYes* owner, void (AlertSandOfTimeYes::*fn)()) {
-  if (auto* b = go ? go->GetComponent<bw::Button>() : nullptr) b->onClick.AddListener(owner, fn);
-}
-
-void SetActive(bw::GameObject* go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 int AddSeconds() {
   SandOfTimeMgr* m = SandOfTimeMgr::Instance();

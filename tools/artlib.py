@@ -33,8 +33,10 @@ class Atlas:
 
     def shape(self, x0, y0, w, h, inside, color, ss=3):
         """Fills the pixels of the box (x0, y0, w, h) where inside(u, v) holds
-        for sub-samples; u, v in pixels relative to the box."""
-        r, g, b, a = color
+        for sub-samples; u, v in pixels relative to the box. color is
+        (r, g, b, a) or a function of (u, v) giving one (a gradient)."""
+        shade = color if callable(color) else None
+        r, g, b, a = (0, 0, 0, 0) if shade else color
         for y in range(h):
             for x in range(w):
                 hit = 0
@@ -43,6 +45,8 @@ class Atlas:
                         if inside(x + (sx + 0.5) / ss, y + (sy + 0.5) / ss):
                             hit += 1
                 if hit:
+                    if shade:
+                        r, g, b, a = shade(x + 0.5, y + 0.5)
                     self.blend(x0 + x, y0 + y, r, g, b, a * hit // (ss * ss))
 
     def sprite(self, name, x, y, w, h, border=(0, 0, 0, 0)):
@@ -111,3 +115,11 @@ def star(cx, cy, r_out, r_in, points=5, rot=-math.pi / 2):
         a = rot + k * math.pi / points
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return poly(pts)
+
+
+def vgrad(top, bottom, y0, y1):
+    """A colour function from top (at v = y0) to bottom (at v = y1), RGBA."""
+    def f(u, v):
+        t = max(0.0, min(1.0, (v - y0) / max(1e-6, y1 - y0)))
+        return tuple(int(top[k] + (bottom[k] - top[k]) * t + 0.5) for k in range(4))
+    return f

@@ -378,8 +378,8 @@ TEST_F(WinTopTest, EachButtonOpensItsScreen) {
   // pop-ups; the names asked for are recorded.
   std::vector<std::string> asked;
   ui().SetInstanceMaker([&](const std::string& name) -> bw::GameObject* {
-    if (auto tpl = bw::UiTemplate::Load("Prefab/UI/" + name)) return tpl->Instantiate(world(), nullptr);
     asked.push_back(name);
+    if (auto tpl = bw::UiTemplate::Load("Prefab/UI/" + name)) return tpl->Instantiate(world(), nullptr);
     bw::GameObject* go = world().CreateObject(name);
     if (name.rfind("Alert", 0) == 0 || name.rfind("WinPhone", 0) == 0 || name == "WinNotice" ||
         name == "WinPictorialBook" || name == "WinPhotoView" || name == "WinMakeup" || name == "WinBlindBoxView" ||
