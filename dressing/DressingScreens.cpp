@@ -1,5 +1,7 @@
 #include "dressing/DressingScreens.h"
 
+#include "dressing/DressingScriptCommands.h"
+
 #include "dressing/PlayerByChallengeScript.h"
 #include "dressing/PlayerMakeUpScript.h"
 #include "dressing/PlayerPhotoScript.h"
@@ -25,4 +27,5 @@ void RegisterDressingScreens() {
   ComponentRegistry::Register<PlayerMakeUpScript>("PlayerMakeUpScript");
   ComponentRegistry::Register<SpineChageByChallenge>("SpineChageByChallenge");
   ComponentRegistry::Register<PlayerByChallengeScript>("PlayerByChallengeScript");
+  InstallDressingScriptCommands();
 }
