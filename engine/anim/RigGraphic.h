@@ -41,8 +41,9 @@ class RigGraphic : public WithFields<RigGraphic, Graphic> {
   bool loop = true;
   float unitScale = 1;
 
+  // With raycastTarget on (off by default) a tap anywhere in the object's
+  // rectangle hits it, as on an image.
   void Draw(UiPainter& painter, const DrawState& state) const override;
-  bool HitLocal(Vec2, const Rect&) const override { return false; }
 
   static auto Fields() {
     return FieldList(Graphic::Fields(), Field("rig", &RigGraphic::rigPath), Field("animation", &RigGraphic::startAnimation),

@@ -111,7 +111,10 @@ void Flower(Canvas& c, Pt p, double r, Rgb petal, Rgb heart, int petals) {
 void DrawBody(Canvas& c, const std::string& slot) {
   Rgb skin = figure::Skin(), shade = figure::SkinShade(), line = figure::SkinLine();
   bool r = slot.size() > 2 && slot.compare(slot.size() - 2, 2, "_r") == 0;
-  if (slot == "tou") {
+  if (slot == "yingzi") {
+    // A soft shadow on the floor under the feet.
+    for (int i = 0; i < 4; ++i) c.Fill(Ellipse({0, 1}, 66 - i * 9, 10 - i * 1.5), WithAlpha(Hex("#8A5A6A"), 0.07));
+  } else if (slot == "tou") {
     for (bool m : {false, true}) {
       c.Shape(MirrorIf(Ellipse({61, 533}, 9, 13), m), skin, line, 1.4);
       c.Fill(MirrorIf(Ellipse({62, 533}, 4, 7), m), shade);

@@ -44,6 +44,7 @@ const std::vector<BoneDef>& Bones() {
 
 const std::vector<SlotDef>& Slots() {
   static const std::vector<SlotDef> slots = {
+      {"yingzi", "root", -80, -16, 80, 16},
       {"toufa_hou", "head", -125, 290, 125, 700, 3, 6, Weights::Hair},
       {"datui_r", "datui_r", -44, 158, 2, 322},
       {"datui_l", "datui_l", -2, 158, 44, 322},

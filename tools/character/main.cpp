@@ -312,7 +312,9 @@ std::string Num(double v) {
   return s == "-0" ? "0" : s;
 }
 
-bool IsBodySlot(const std::string& s) { return s == "tou" || s == "shenti" || s == "yao" || s == "zui" || s == "meimao"; }
+bool IsBodySlot(const std::string& s) {
+  return s == "yingzi" || s == "tou" || s == "shenti" || s == "yao" || s == "zui" || s == "meimao";
+}
 
 std::string MeshJson(const figure::SlotDef& s, const std::string& path) {
   int cols = s.cols, rows = s.rows;
@@ -555,7 +557,7 @@ int main(int argc, char** argv) {
     }
   }
   // Bare limbs, in the atlases of bags (arms) and shoes (legs).
-  std::set<std::string> shown = {"tou", "shenti", "yao", "zui", "meimao", "shou_l_2", "toufa_qian", "toufa_hou",
+  std::set<std::string> shown = {"yingzi", "tou", "shenti", "yao", "zui", "meimao", "shou_l_2", "toufa_qian", "toufa_hou",
                                  "shangshen", "xiuzi_l", "xiuzi_r", "kuyao", "kuzi_l", "kuzi_r", "lian",
                                  "yanjing_l", "yanjing_r", "tongkong_l", "tongkong_r"};
   for (const char* part : {"bag", "shoes"}) {
@@ -606,7 +608,7 @@ int main(int argc, char** argv) {
       atlasOf("eyes").Add(std::move(pic));
     }
   // The body itself (the template skin) and the waving hand.
-  for (const char* s : {"tou", "shenti", "yao", "zui", "meimao", "shou_l_2"})
+  for (const char* s : {"yingzi", "tou", "shenti", "yao", "zui", "meimao", "shou_l_2"})
     rig.Add(Render(s, s, [&](Canvas& c) { art::DrawBody(c, s); }));
   Picture empty;
   empty.name = "tpl_empty";
