@@ -10,7 +10,7 @@
 class Message;
 namespace bw {
 class Image;
-class PointerEventData;
+struct PointerEventData;
 class Text;
 }  // namespace bw
 
