@@ -438,3 +438,14 @@ TEST_F(WinTopTest, AGuidedButtonEndsTheGuideBeforeItsScreen) {
   top->ChallengeBtn->Press();
   EXPECT_EQ(released.size(), 1u);
 }
+
+TEST_F(WinTopTest, TheChristmasButtonShowsOnlyInsideItsWindow) {
+  clock().SetUnixMs(1639958400000LL);  // 2021-12-20, inside the window
+  WinTop* top = Open();
+  EXPECT_TRUE(Shown(top->ChristmasNode.Get()));
+  ui().CloseWin("WinTop");
+  Frame();
+  clock().SetUnixMs(1642291200000LL);  // 2022-01-16 00:00, its end: over
+  top = Open();
+  EXPECT_FALSE(Shown(top->ChristmasNode.Get()));
+}
