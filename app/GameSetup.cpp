@@ -8,6 +8,7 @@
 #include "app/services/MusicMgr.h"
 #include "app/services/TAMgr.h"
 #include "app/ui/UIMgr.h"
+#include "app/ui/UiScriptCommands.h"
 #include "challenge/ChallengeScreens.h"
 #include "data/badges/RedDotItem.h"
 #include "data/badges/RedDotManager.h"
@@ -25,6 +26,7 @@
 #include "island/FollowMgr.h"
 #include "home/HomeStartup.h"
 #include "island/IslandScreens.h"
+#include "island/IslanderMgr.h"
 #include "island/IslandStartup.h"
 #include "progression/AlertLoginGuid.h"
 #include "progression/LevelUnlockManager.h"
@@ -82,6 +84,21 @@ void InstallHudHooks() {
     RookieMgr* rookie = RookieMgr::Instance();
     return rookie ? rookie->GetId() : 0;
   };
+  hooks.allIslanders = [] {
+    IslanderDataScript* islanders = IslanderDataScript::Instance();
+    return islanders ? islanders->GetAllIslander() : std::vector<Ref<IslanderData>>{};
+  };
+  hooks.checkWeek = [](const IslanderData& d) {
+    IslanderMgr* m = IslanderMgr::Instance();
+    return m && m->CheckWeek(d);
+  };
+  hooks.checkTimeType = [](const IslanderData& d) {
+    IslanderMgr* m = IslanderMgr::Instance();
+    return m && m->CheckTimeType(d);
+  };
+  hooks.setLandingTime = [](const Ref<IslanderData>& d, int64_t time, int index) {
+    if (IslanderMgr* m = IslanderMgr::Instance()) m->SetIslanderLandingTime(d, time, index);
+  };
   hooks.littleFairyWorking = [] { return ElfHangUpMgr::Exists() && ElfHangUpMgr::Instance()->isStart; };
   hooks.hideGuideButton = [](bw::GameObject* button) {
     bw::GameObject* guide = Core::Managers::UIMgr::g_Ins().GetAlertComponentByName("AlertLoginGuid");
@@ -126,6 +143,7 @@ void InstallGame() {
   GameEnter::AddStartupHook(InstallStateManagerStartup);
   GameEnter::AddStartupHook(RedDotItem::Register);
   InstallAdScriptCommands();
+  InstallUiScriptCommands();
   // In the order of the subsystems; each folder registers its own screens.
   GameEnter::AddStartupHook(RegisterDressingScreens);
   GameEnter::AddStartupHook(RegisterGardenScreens);

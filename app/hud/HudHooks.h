@@ -29,7 +29,7 @@ class HudHooks {
   std::function<bool(const IslanderData&)> checkTimeType;
   // Stamps the islander's landing (Unix ms, position of the time of day in
   // its visiting times) and saves.
-  std::function<void(IslanderData&, int64_t time, int timeIndex)> setLandingTime;
+  std::function<void(const Ref<IslanderData>&, int64_t time, int timeIndex)> setLandingTime;
 
   // Popularity --------------------------------------------------------------
   // The profile's popularity line and fan count.

@@ -10,6 +10,7 @@
 #include "app/hud/HudHooks.h"
 #include "app/hud/HudWidgets.h"
 #include "app/hud/Nodes.h"
+#include "app/scene/SceneMgr.h"
 #include "app/services/MusicMgr.h"
 #include "app/ui/GuideTargets.h"
 #include "app/ui/UIMgr.h"
@@ -33,6 +34,8 @@ using Core::Managers::UIMgr;
 namespace {
 
 constexpr const char* kGuide = "AlertLoginGuid";
+constexpr const char* kHomeScene = "MainScene";
+constexpr const char* kGardenScene = "GrowFlowersScene";
 constexpr const char* kGuideTips = "AlertGuidTaskTips";
 
 template <class T>
@@ -172,6 +175,11 @@ void WinTop::WindowStart() {
 
   SetShown(BtnFlowerPot.Get(), false);
   UpdateFansName();
+  // The scene's buttons as its hub would set them: at home the hub opens
+  // first, so its "WinTopChange" went out before the HUD listened.
+  const std::string& scene = Core::Managers::SceneMgr::g_Ins().SceneName();
+  if (scene == kHomeScene) ChangeByShowIcon(1);
+  if (scene == kGardenScene) ChangeByShowIcon(2);
 
   // What the guide overlay may point at and ask of the HUD.
   GuideTargets::SetObject("WinTop/ChallengeBtn", GetChallengeBtn());
@@ -267,11 +275,10 @@ void WinTop::OnBlindBoxClick() {
 void WinTop::OnChallengeClick() {
   GuideRelease(ChallengeBtn.Get());
   Click();
-  // The hub of the scene goes first: each scene opens only its own hub
-  // ("WinMainBg" at home, "WinGrowFlower" in the garden).
   UIMgr& ui = UIMgr::g_Ins();
-  ui.CloseWin("WinMainBg");
-  ui.CloseWin("WinGrowFlower");
+  const std::string& scene = Core::Managers::SceneMgr::g_Ins().SceneName();
+  if (scene == kHomeScene) ui.CloseWin("WinMainBg");
+  if (scene == kGardenScene) ui.CloseWin("WinGrowFlower");
   ui.ShowWin("WinChallengeCollection");
 }
 
@@ -390,7 +397,7 @@ void WinTop::SetIslanderLandingTime() {
         auto it = std::find(d->DayTimeList->begin(), d->DayTimeList->end(), slot);
         if (it != d->DayTimeList->end()) index = static_cast<int>(it - d->DayTimeList->begin());
       }
-      if (const auto& stamp = HudHooks::Current().setLandingTime) stamp(*d, now, index);
+      if (const auto& stamp = HudHooks::Current().setLandingTime) stamp(d, now, index);
       continue;
     }
     const int64_t stayed = (now - d->Time) / 1000;

@@ -6,6 +6,7 @@
 #include "HudWorld.h"
 #include "app/core/MessageCenter.h"
 #include "app/core/TimerManager.h"
+#include "app/gate/GateFlow.h"
 #include "app/hud/HudHooks.h"
 #include "app/hud/Nodes.h"
 #include "app/hud/WinTop.h"
@@ -254,10 +255,10 @@ class WinTopIslanderTest : public WinTopTest {
     hooks.checkTimeType = [](const IslanderData& d) {
       return Has(d.DayTimeList, static_cast<int>(SeasonTimeData::Instance()->GetTimeType()) + 1);
     };
-    hooks.setLandingTime = [this](IslanderData& d, int64_t time, int index) {
-      d.LanderTime = time;
-      d.LanderIndex = index;
-      stamps.push_back(d.ID);
+    hooks.setLandingTime = [this](const Ref<IslanderData>& d, int64_t time, int index) {
+      d->LanderTime = time;
+      d->LanderIndex = index;
+      stamps.push_back(d->ID);
     };
     HudHooks::Install(hooks);
     SetLevel(Gate(UnlockType::AddressBook));
@@ -415,9 +416,11 @@ TEST_F(WinTopTest, EachButtonOpensItsScreen) {
   }
 
   // The challenges take the place of the scene's hub.
-  OpenStandInWindow("WinMainBg");
-  ui().SetWinPeak("WinTop");  // as the hubs keep the HUD above them
-  asked.clear();
+  ui().CloseAllWin();  // as every caller of a scene change does
+  GateFlow::GoMainScene();
+  Run(500);
+  top = Win<WinTop>("WinTop");
+  ASSERT_TRUE(ui().IsExistWin("WinMainBg"));
   top->ChallengeBtn->Press();
   Frame();
   EXPECT_FALSE(ui().IsExistWin("WinMainBg"));
@@ -448,4 +451,33 @@ TEST_F(WinTopTest, TheChristmasButtonShowsOnlyInsideItsWindow) {
   clock().SetUnixMs(1642291200000LL);  // 2022-01-16 00:00, its end: over
   top = Open();
   EXPECT_FALSE(Shown(top->ChristmasNode.Get()));
+}
+
+TEST_F(WinTopTest, EachSceneShowsTheHudWithItsButtons) {
+  SetLevel(12);
+  const bool photo = 12 >= Gate(UnlockType::Photo), makeup = 12 >= Gate(UnlockType::MakeUp),
+             outfit = 12 >= Gate(UnlockType::Outfit);
+  // At home the hub opens first and tells the HUD before the HUD exists;
+  // the HUD still shows the home buttons by their gates. (Every caller of a
+  // scene change closes the windows first.)
+  ui().CloseAllWin();
+  GateFlow::GoMainScene();
+  Run(500);
+  WinTop* top = Win<WinTop>("WinTop");
+  ASSERT_TRUE(top);
+  EXPECT_TRUE(top->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Shown(top->BtnPhoto.Get()), photo);
+  EXPECT_EQ(Shown(top->BtnMakeUp.Get()), makeup);
+  EXPECT_EQ(Shown(top->BtnOutfit.Get()), outfit);
+  // In the garden the hub opens after the HUD and leaves it shown above.
+  ui().CloseAllWin();
+  GateFlow::GoGrowFlowersScene();
+  Run(500);
+  top = Win<WinTop>("WinTop");
+  ASSERT_TRUE(top);
+  EXPECT_TRUE(ui().IsExistWin("WinGrowFlower"));
+  EXPECT_TRUE(top->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(Shown(top->BtnPhoto.Get()));
+  EXPECT_FALSE(Shown(top->BtnMakeUp.Get()));
+  EXPECT_FALSE(Shown(top->BtnOutfit.Get()));
 }
