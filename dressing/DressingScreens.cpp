@@ -1,7 +1,7 @@
 #include "dressing/DressingScreens.h"
 
+#include "app/core/Texture2DPool.h"
 #include "dressing/DressingScriptCommands.h"
-
 #include "dressing/PlayerByChallengeScript.h"
 #include "dressing/PlayerMakeUpScript.h"
 #include "dressing/PlayerPhotoScript.h"
@@ -10,6 +10,7 @@
 #include "dressing/SpineChageByChallenge.h"
 #include "dressing/SpineMakeUp.h"
 #include "dressing/SpinePhotoChage.h"
+#include "engine/anim/RigClone.h"
 #include "engine/anim/RigGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -28,4 +29,14 @@ void RegisterDressingScreens() {
   ComponentRegistry::Register<SpineChageByChallenge>("SpineChageByChallenge");
   ComponentRegistry::Register<PlayerByChallengeScript>("PlayerByChallengeScript");
   InstallDressingScriptCommands();
+  // Premultiplied copies of the clothes pictures live in the game's texture
+  // cache, made once per picture name.
+  bw::rig::PremultipliedPictures::SetStore(
+      {[](const std::string& name) {
+         Texture2DPool* pool = Texture2DPool::Instance();
+         return pool ? pool->GetObject(name) : nullptr;
+       },
+       [](std::shared_ptr<bw::Texture> texture, const std::string& name) {
+         if (Texture2DPool* pool = Texture2DPool::Instance()) pool->CreateObject(std::move(texture), name);
+       }});
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/Texture2DPool.h"
 #include "app/core/Utils.h"
 #include "data/player/PlayerDataUtil.h"
 #include "data/tables/ClothesVo.h"
@@ -20,6 +21,7 @@
 #include "dressing/SpineChageByChallenge.h"
 #include "dressing/SpineMakeUp.h"
 #include "dressing/SpinePhotoChage.h"
+#include "engine/anim/RigClone.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Keyboard.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -416,4 +418,17 @@ TEST_F(Dressing, TheCharacterIsDrawnWithWhatItWears) {
   EXPECT_LT(changed(960 - 100 - 450, 960 - 100 - 0), 50) << "below the head nothing moved";
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Dressing, PremultipliedPicturesLiveInTheTextureCacheOncePerName) {
+  Make<SpineChage, PlayerScript>();
+  Wear("10102");
+  Wear("10110");
+  Wear("10102");
+  ASSERT_TRUE(Texture2DPool::Instance());
+  EXPECT_EQ(Texture2DPool::Instance()->Count("yinghua_mao_2_1"), 1u);
+  EXPECT_EQ(Texture2DPool::Instance()->Count("dabi_l"), 1u) << "the bare limbs too";
+  EXPECT_EQ(bw::rig::PremultipliedPictures::BuiltInCount(), 0u);
+}
 }  // namespace
