@@ -16,3 +16,8 @@ int FlowerPotMgr::GetFlowerPotLevel(int index) const {
 }
 
 std::shared_ptr<FlowerPotVo> FlowerPotMgr::GetFlowerPotVo(int level) const { return JsonDic::dicFlowerPot.Get(level); }
+
+std::string FlowerPotMgr::FamilyAndGenus(int seedId) {
+  const auto* row = JsonDic::dicSeedMaterial.Find(seedId);
+  return row && *row ? (*row)->keshuPIC : std::string();
+}

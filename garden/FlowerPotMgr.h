@@ -1,6 +1,7 @@
 #pragma once
 // The flower pots of the plots and their levels.
 #include <memory>
+#include <string>
 
 #include "app/core/MonoSingleton.h"
 #include "data/player/SaveTypes.h"
@@ -14,6 +15,9 @@ class FlowerPotMgr : public MonoSingleton<FlowerPotMgr> {
   int GetFlowerPotLevel(int index) const;
   // The flower-pot record of that level; null when there is none.
   std::shared_ptr<FlowerPotVo> GetFlowerPotVo(int level) const;
+  // The family icon of a seed (its material row's keshuPIC); "" for a seed
+  // without a row.
+  static std::string FamilyAndGenus(int seedId);
 
  private:
   DicRef<int, int> m_PotLevel;
