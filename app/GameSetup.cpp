@@ -20,6 +20,7 @@
 #include "dressing/DressingScreens.h"
 #include "garden/ElfHangUpMgr.h"
 #include "garden/GardenScreens.h"
+#include "garden/GardenScriptCommands.h"
 #include "garden/GardenStartup.h"
 #include "garden/GardenTaskHooks.h"
 #include "home/HomeScreens.h"
@@ -144,6 +145,7 @@ void InstallGame() {
   GameEnter::AddStartupHook(RedDotItem::Register);
   InstallAdScriptCommands();
   InstallUiScriptCommands();
+  InstallGardenScriptCommands();
   // In the order of the subsystems; each folder registers its own screens.
   GameEnter::AddStartupHook(RegisterDressingScreens);
   GameEnter::AddStartupHook(RegisterGardenScreens);

@@ -1,16 +1,19 @@
 #pragma once
 // The garden's message bodies. Listeners read them by member, so the member
 // names are fixed.
+#include <memory>
 #include <string>
 
-class UserSeedVo;
+#include "data/player/UserSeedVo.h"
 
 struct ScreenPoint {
   float x = 0, y = 0;
 };
 
+// "CreaterSeed": the stack dragged out of the seed bag and where the finger
+// is; "MoveSeed" carries the ScreenPoint alone.
 struct SeedDragBody {
-  UserSeedVo* data = nullptr;
+  std::shared_ptr<UserSeedVo> data;
   ScreenPoint pos;
 };
 

@@ -1,5 +1,7 @@
 #include "app/ui/UIMgr.h"
 
+#include <algorithm>
+
 #include "app/ui/BaseAlert.h"
 #include "app/ui/BaseTips.h"
 #include "app/ui/BaseWin.h"
@@ -307,6 +309,14 @@ void UIMgr::SetWinPeak(const std::string& pWinName) {
     if (inst->SiblingIndex() > target) target += 1;  // one position after the newest
     inst->SetSiblingIndex(target);
   }
+  // It is the top window from now on, for the visibility counts as well: a
+  // later count must not hide it under the full background it was lifted
+  // over.
+  const auto index = static_cast<size_t>(at);
+  std::rotate(m_WinPanelList.begin() + static_cast<long>(index), m_WinPanelList.begin() + static_cast<long>(index) + 1,
+              m_WinPanelList.end());
+  std::rotate(m_WinNameList.begin() + static_cast<long>(index), m_WinNameList.begin() + static_cast<long>(index) + 1,
+              m_WinNameList.end());
   inst->SetActive(true);
 }
 

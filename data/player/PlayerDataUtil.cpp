@@ -16,6 +16,8 @@ struct Store {
   bool filled = false;
   ListRef<Ref<DailyTaskVo>> fivePool;
   ListRef<Ref<DailyTaskVo>> otherPool;
+  int batchDepth = 0;
+  bool batchPending = false;
 };
 
 Store& S() {
@@ -67,6 +69,16 @@ PlayerVo& PlayerDataUtil::F() {
   return s.fields;
 }
 
+PlayerDataUtil::SaveBatch::SaveBatch() { ++S().batchDepth; }
+
+PlayerDataUtil::SaveBatch::~SaveBatch() {
+  Store& s = S();
+  if (s.batchDepth > 0 && --s.batchDepth == 0 && s.batchPending) {
+    s.batchPending = false;
+    SaveJSON();
+  }
+}
+
 bool PlayerDataUtil::IsFilled() {
   F();
   return S().filled;
@@ -85,6 +97,10 @@ void PlayerDataUtil::SaveJSON() {
   (void)kRegistered;
   if (!IsFilled()) {
     bw::Log::Error("Not saved: the player state was never loaded.");
+    return;
+  }
+  if (S().batchDepth > 0) {
+    S().batchPending = true;
     return;
   }
   // These four are read through their creating getters.

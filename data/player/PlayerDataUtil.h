@@ -53,6 +53,17 @@ class PlayerDataUtil {
   // "playerVo" and rewrites the save file. Refused (logged) while the store
   // was never filled, so that an empty state never replaces a save.
   static void SaveJSON();
+  // While a batch is open, saves are held back; the outermost batch writes
+  // once when it closes, if anything asked to save. A bulk change (the
+  // garden settling every plot at once) so costs one save and reaches the
+  // file whole or not at all.
+  class SaveBatch {
+   public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+  };
 
   // The two daily-task draw pools (memory only): rows with dailyNum 5, and
   // all the others.

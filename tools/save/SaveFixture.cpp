@@ -11,6 +11,7 @@
 #include "data/player/SaveFile.h"
 #include "app/core/Utils.h"
 #include "data/tables/ClothesVo.h"
+#include "data/tables/SeedVo.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/JsonUtils.h"
 #include "engine/core/Paths.h"
@@ -147,6 +148,51 @@ class Applier {
         if (Owned(id)) continue;
         PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(row->partID)), row->iconName, id);
       }
+    } else if (op == "seed") {
+      int64_t n = 0;
+      if (l.words.size() != 3 || !Int(l.words[2], n)) return Fail("seed takes a seed id and a count");
+      auto row = Utils::SeedData(l.words[1]);
+      if (!row) return Fail("no seed " + l.words[1]);
+      if (n < 0) return Fail("a seed count is not negative");
+      // The stack holds exactly n (0: none), as the bag would after buying.
+      auto& bag = *f.userSeed;
+      bag.erase(std::remove_if(bag.begin(), bag.end(), [&](const Ref<UserSeedVo>& s) { return s && s->id == l.words[1]; }),
+                bag.end());
+      if (n > 0) {
+        auto stack = std::make_shared<UserSeedVo>();
+        stack->id = l.words[1];
+        stack->seedCount = static_cast<int>(n);
+        stack->iconName = row->IconRes;
+        stack->rank = std::string(RankEnumName(static_cast<RankEnum>(Utils::GetRank(row->rank))));
+        bag.push_back(stack);
+      }
+    } else if (op == "plot") {
+      // plot KEY SEED STATE STAGE [AGO]: a planted plot whose record was
+      // written AGO seconds ago.
+      static const char* kTypes[] = {"EMPTY", "SEED", "SPROUTING", "SEEDLING", "GROWUP", "MATURE"};
+      static const char* kStages[] = {"NULL", "TIMEING", "WATERING", "REAPCOINS", "HARVEST"};
+      if (l.words.size() != 5 && l.words.size() != 6) return Fail("plot takes a key, a seed, a state, a stage and seconds ago");
+      if (!Utils::LandData(l.words[1])) return Fail("no plot " + l.words[1]);
+      if (!Utils::SeedData(l.words[2])) return Fail("no seed " + l.words[2]);
+      int type = -1, stage = -1;
+      for (int i = 1; i < 6; ++i)
+        if (l.words[3] == kTypes[i]) type = i;
+      for (int i = 1; i < 5; ++i)
+        if (l.words[4] == kStages[i]) stage = i;
+      if (type < 0) return Fail("a plot's state is SEED, SPROUTING, SEEDLING, GROWUP or MATURE");
+      if (stage < 0) return Fail("a plot's stage is TIMEING, WATERING, REAPCOINS or HARVEST");
+      int64_t ago = 0;
+      if (l.words.size() == 6 && !Int(l.words[5], ago)) return false;
+      Ref<FlowerVo> rec = PlayerDataUtil::SelectUserFlower(l.words[1]);
+      if (!rec) {
+        rec = std::make_shared<FlowerVo>();
+        f.flower->push_back(rec);
+      }
+      rec->id = l.words[1];
+      rec->seedId = l.words[2];
+      rec->time = NowMs() - ago * 1000;
+      rec->flowerType = static_cast<FlowerType>(type);
+      rec->stageType = static_cast<StageTyope>(stage);
     } else if (op == "started") {
       int64_t m = 0;
       if (!Ints(l, 1, {&m})) return false;

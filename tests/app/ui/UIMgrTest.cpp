@@ -238,6 +238,24 @@ TEST_F(UIMgrTest, WindowVisibilityFollowsFullBackgrounds) {
   EXPECT_EQ(ui().GetWinComponentByName("WinTop")->SiblingIndex(), ui().GetWinComponentByName("WinA")->SiblingIndex() + 1);
 }
 
+TEST_F(UIMgrTest, AWindowLiftedOverAFullBackgroundStaysShown) {
+  // The HUD over the garden: lifted over the full-background window opened
+  // after it, it stays shown when a later window comes and goes.
+  notFull = {"WinTop", "WinWait"};
+  ui().ShowWin("WinTop");
+  ui().ShowWin("WinGrowFlower");
+  EXPECT_FALSE(shown("WinTop"));
+  ui().SetWinPeak("WinTop");
+  EXPECT_TRUE(shown("WinTop"));
+  ui().ShowWin("WinWait");
+  ui().CloseWin("WinWait");
+  EXPECT_TRUE(shown("WinTop"));
+  EXPECT_TRUE(shown("WinGrowFlower"));
+  ui().ShowWin("WinFeature");  // a full background over both hides both
+  EXPECT_FALSE(shown("WinTop"));
+  EXPECT_FALSE(shown("WinGrowFlower"));
+}
+
 TEST_F(UIMgrTest, OpeningRunsStartStepsAndListsAtTheRightMoment) {
   ui().ShowWin("WinGrowFlower");
   EXPECT_TRUE(ui().GetWinComponentByName("WinGrowFlower")->GetComponent<TestWin>()->sawItselfOpen);

@@ -87,3 +87,17 @@ TEST_F(GardenStateTest, HandbookCountsAndOpenedPlots) {
   PlayerDataUtil::AddFlowerState("FLOWERPOT_6", "7");  // a plot is opened once
   EXPECT_EQ(PlayerDataUtil::FlowerState()->Get("FLOWERPOT_6"), "6");
 }
+
+TEST_F(GardenStateTest, ABatchOfSavesIsWrittenOnceWhenItCloses) {
+  const bool savedInside = Saves([&] {
+    PlayerDataUtil::SaveBatch outer;
+    PlayerDataUtil::UpdateFlower("1", "101", 1000, FlowerType::SEED, StageTyope::WATERING);
+    {
+      PlayerDataUtil::SaveBatch inner;
+      PlayerDataUtil::UpdateCoins(5, true);
+    }
+    EXPECT_FALSE(SaveExists());  // held back until the outermost batch closes
+  });
+  EXPECT_TRUE(savedInside);
+  EXPECT_FALSE(Saves([] { PlayerDataUtil::SaveBatch nothingAsked; }));
+}

@@ -94,6 +94,31 @@ TEST_F(SaveFixtureTest, OwnedClothesAreGrantedAsTheGameGrantsThem) {
   EXPECT_NE(error.find("no clothes 424242"), std::string::npos) << error;
 }
 
+TEST_F(SaveFixtureTest, SeedsAndPlots) {
+  PlayerVo vo = WriteAndLoad(
+      "seed 101 0\n"
+      "seed 301 4\n"
+      "seed 601 2\n"
+      "seed 301 3\n"
+      "plot 2 103 SEEDLING TIMEING 30\n"
+      "plot 1 101 MATURE HARVEST\n");
+  ASSERT_EQ(vo.userSeed->size(), 2u);
+  EXPECT_EQ((*vo.userSeed)[0]->id, "601");
+  EXPECT_EQ((*vo.userSeed)[0]->rank, "L");
+  EXPECT_EQ((*vo.userSeed)[0]->iconName, "seed_601");
+  EXPECT_EQ((*vo.userSeed)[1]->id, "301");
+  EXPECT_EQ((*vo.userSeed)[1]->seedCount, 3);
+  EXPECT_EQ((*vo.userSeed)[1]->rank, "A");
+  ASSERT_EQ(vo.flower->size(), 2u);
+  const FlowerVo& two = *(*vo.flower)[0];
+  EXPECT_EQ(two.id, "2");
+  EXPECT_EQ(two.seedId, "103");
+  EXPECT_EQ(two.flowerType, FlowerType::SEEDLING);
+  EXPECT_EQ(two.stageType, StageTyope::TIMEING);
+  EXPECT_EQ(two.time, clock().UnixMs() - 30000);
+  EXPECT_EQ((*vo.flower)[1]->stageType, StageTyope::HARVEST);
+}
+
 TEST_F(SaveFixtureTest, MinorAndNoIdentity) {
   EXPECT_FALSE(WriteAndLoad("identity verified minor").isAdult);
   PlayerVo none = WriteAndLoad("identity verified adult\nidentity none");
@@ -113,6 +138,8 @@ TEST_F(SaveFixtureTest, BadLinesNameTheLineAndSaveNothing) {
       {"fly away", "line 1: unknown operation fly"},
       {"identity maybe", "line 1: identity takes"},
       {"power 6", "line 1: stamina runs from 0 to 5"},
+      {"seed 999 1", "line 1: no seed 999"},
+      {"plot 1 101 BLOOM TIMEING", "line 1: a plot's state is SEED, SPROUTING, SEEDLING, GROWUP or MATURE"},
       {"material Gold 1", "line 1: no material Gold"},
       {"item 30", "line 1: item takes 2 numbers"},
       {"diamonds 99999999999", "not a whole number"},

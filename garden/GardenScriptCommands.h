@@ -1,0 +1,7 @@
+#pragma once
+// Script commands of the garden (README, "Playing without a screen"):
+//   expect-plot KEY STATE STAGE   the open garden's plot of that key is in
+//                                 that growth state (EMPTY ... MATURE,
+//                                 UNLOCK) and stage (NULL, TIMEING, ...)
+//   expect-seeds ID N             the seed bag holds N seeds of that seed
+void InstallGardenScriptCommands();
