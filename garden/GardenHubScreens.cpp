@@ -1,10 +1,13 @@
 #include "garden/GardenHubScreens.h"
 
+#include <utility>
+
 #include "engine/ui/ComponentRegistry.h"
 #include "garden/AlertLittleFairy.h"
 #include "garden/AlertLittleFairyTip.h"
 #include "garden/AlertSandOfTime.h"
 #include "garden/AlertSandOfTimeYes.h"
+#include "garden/AlertSproutTingView.h"
 #include "garden/FlowerBgMgrScript.h"
 #include "garden/LightMgrScript.h"
 
@@ -16,4 +19,10 @@ void RegisterGardenHubScreens() {
   ComponentRegistry::Register<AlertLittleFairyTip>("AlertLittleFairyTip");
   ComponentRegistry::Register<AlertSandOfTime>("AlertSandOfTime");
   ComponentRegistry::Register<AlertSandOfTimeYes>("AlertSandOfTimeYes");
+  ComponentRegistry::Register<AlertSproutTingView>("AlertSproutTingView");
+  for (auto [name, fn] : {std::pair{"wateringClick", &AlertSproutTingView::wateringClick},
+                          std::pair{"rewardClick", &AlertSproutTingView::rewardClick},
+                          std::pair{"videoClick", &AlertSproutTingView::videoClick},
+                          std::pair{"PicerClick", &AlertSproutTingView::PicerClick}})
+    ComponentRegistry::RegisterMethod<AlertSproutTingView>("AlertSproutTingView", name, fn);
 }

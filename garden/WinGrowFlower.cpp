@@ -5,6 +5,7 @@
 #include "app/core/Utils.h"
 #include "app/services/MusicMgr.h"
 #include "app/ui/GuideTargets.h"
+#include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
 #include "engine/anim/Moves.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "garden/ElfHangUpMgr.h"
 #include "garden/FlowerScript.h"
 #include "garden/GardenGuideHooks.h"
+#include "garden/LightMgrScript.h"
 #include "garden/seedNodeScript.h"
 
 namespace {
@@ -25,6 +27,8 @@ void WinGrowFlower::ReadTemplateFields(const bw::TemplateFields& fields) {
   seedNode = fields.GetObject("seedNode");
   downBtnNode = fields.GetObject("downBtnNode");
   PlantLayer = fields.GetObject("PlantLayer");
+  ChallengeLevelTips = fields.GetObject("ChallengeLevelTips");
+  if (bw::GameObject* lights = fields.GetObject("LightMgr")) LightMgr = lights->GetComponent<LightMgrScript>();
 }
 
 void WinGrowFlower::WindowStart() {
@@ -32,9 +36,11 @@ void WinGrowFlower::WindowStart() {
   bus.RigisterListener(MessageName::FLOWER_STATE, {this, &WinGrowFlower::showStatePopu});
   bus.RigisterListener(MessageName::UP_LEVEL, {this, &WinGrowFlower::updateFlowerLock});
   registered_ = true;
+  StartScenery();
   bus.SendMessage(MessageName::WIN_TOP_CHANGE, 2);
-  bus.SendMessage(MessageName::POPUPMGR_OPEN_PHONE);
   bus.SendMessage(MessageName::POPUPMGR_SHOW_CHALLENGE);
+  if (LightMgr) LightMgr->Init();
+  FindScenery();
 
   if (bw::GameObject* close = seedNode ? seedNode->Find("Image") : nullptr)
     if (auto* b = close->GetComponent<bw::Button>()) b->onClick.AddListener([this] { HideSeedNodeTween(); }, this);
@@ -49,6 +55,11 @@ void WinGrowFlower::WindowStart() {
   // settled; all of it is saved once.
   PlayerDataUtil::SaveBatch batch;
   updateFlowerType();
+  UpdateBgByTime();
+  UpdateSeasonBg();
+  const int step = PlayerDataUtil::Guid();
+  if (step > 1015) bus.SendMessage(MessageName::POPUPMGR_OPEN_PHONE);
+  if (step == 1001) Core::Managers::UIMgr::g_Ins().ShowAlert("AlertLoginGuid");
   if (ElfHangUpMgr* fairy = ElfHangUpMgr::Instance()) fairy->SettlementFlower();
 }
 
@@ -58,6 +69,7 @@ void WinGrowFlower::OnDestroy() {
     bus.RemoveListener(MessageName::FLOWER_STATE, {this, &WinGrowFlower::showStatePopu});
     bus.RemoveListener(MessageName::UP_LEVEL, {this, &WinGrowFlower::updateFlowerLock});
   }
+  StopScenery();
   BaseWin::OnDestroy();
 }
 

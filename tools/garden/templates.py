@@ -1,6 +1,8 @@
 """The garden's rigs (docs/RIG.md) and screen templates (docs/TEMPLATES.md)."""
 import math
 
+import hubnodes  # the scenery, lights and buttons around the plots
+
 PLANT = "Texture/PlantSceneUI/PlantSceneUI#"
 SCENE = "Texture/FlowerSceneBg/FlowerSceneBg#"
 
@@ -265,21 +267,28 @@ def win_grow_flower(land_keys):
     return node("WinGrowFlower", {"stretch": True}, [
         # the HUD opens before it and stays shown above it
         {"type": "WinGrowFlower", "m_IsFullBG": False, "seedNode": ref("seedNode"),
-         "downBtnNode": ref("DownBtnNode"), "PlantLayer": ref("PlantLayer")},
+         "downBtnNode": ref("DownBtnNode"), "PlantLayer": ref("PlantLayer"), "LightMgr": ref("LightMgr"),
+         "ChallengeLevelTips": ref("TipMask/ChallengeLevelTips")},
         {"type": "UICanvasScript", "seedPrefab": {"template": "Prefab/ItemPrefab/SeedItem"},
          "SeedNode": ref("seedNode")},
     ], [
-        node("Bg", None, [img("Texture/BG/day_bg", raycast=True)]),
+        hubnodes.background(),
+        hubnodes.fence(),
         node("PlantLayer", at(LAYER_W, 900, LAYER_X, LAYER_Y), [img(SCENE + "day_jiazi"), {"type": "PalyerLayerScript"}],
              plots),
+        hubnodes.flower_down(),
+        hubnodes.effects(),
+        hubnodes.lights(),
         node("ChangeBtn", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "size": [240, 120],
                            "pos": [-40, 60]}, [img(PLANT + "btn_back", raycast=True, sliced=True),
                                                {"type": "Button"}], [
             node("Text", None, [text("回家", 50, "#ffffff", bold=True)])]),
+        hubnodes.sand_button(),
         node("DownBtnNode", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "size": [1080, 230],
                              "pos": [0, 20]}, None, [
             node("SowBtn", at(170, 170, -380, 110), [img(PLANT + "btn_sow", raycast=True), {"type": "Button"}], [
                 node("Text", at(200, 50, 0, -104), [text("播种", 40, "#ffffff", bold=True)])]),
         ]),
         seed_bag(),
+        hubnodes.challenge_tip(),
     ])
