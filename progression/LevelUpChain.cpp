@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 #include "progression/AlertLoginGuid.h"
+#include "progression/TutorialSteps.h"
 
 using Core::Managers::UIMgr;
 
@@ -127,7 +128,12 @@ void LevelUpChain::Push(int level, const std::string& unlockId) {
 void LevelUpChain::CallBack() {
   Chain& c = C();
   if (c.stage != Chain::Stage::Unlock || c.queue.empty()) return;
+  // While the first-run tutorial runs, its overlay must stay as it is:
+  // closing every pop-up would close it, and a guide hand would replace
+  // its targets, and the tutorial could not go on. The chain's own pop-ups
+  // have closed; the next level-up follows.
   UIMgr& ui = UIMgr::g_Ins();
+  if (TutorialSteps::Running(PlayerDataUtil::Guid()) && ui.IsExitsAlert("AlertLoginGuid")) return Finish();
   ui.CloseAllAlert();
   // The level of this link of the chain: a later level-up may already have
   // raised the player's level.

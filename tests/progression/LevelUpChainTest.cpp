@@ -119,16 +119,14 @@ TEST_F(LevelUpChainTest, TheGuideHandWaitsForThePlayerBeforeTheNextLevelUp) {
   AlertLoginGuid* overlay = ClosePopUps();
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->Target(), btn);
-  EXPECT_TRUE(overlay->Hand()->activeSelf());
-  auto* lifted = btn->GetComponent<bw::Canvas>();
-  ASSERT_NE(lifted, nullptr);
-  EXPECT_TRUE(lifted->overrideSorting());
+  EXPECT_TRUE(overlay->HandObject()->activeSelf());
+  EXPECT_TRUE(AlertLoginGuid::IsLifted(btn));
   // Level 3 waits until the player has followed the hand.
   EXPECT_FALSE(ui().IsExitsAlert("AlertLevelUp"));
   overlay->HideGuidBtn(btn);
   ui().CloseAlert("AlertLoginGuid");
   Frame();
-  EXPECT_FALSE(lifted->overrideSorting());
+  EXPECT_EQ(btn->GetComponent<bw::Canvas>(), nullptr);  // the overlay's canvas went with it
   ASSERT_TRUE(ui().IsExitsAlert("AlertLevelUp"));
   EXPECT_EQ(LevelUpChain::Current()->level, 3);
 }
@@ -203,12 +201,12 @@ TEST_F(LevelUpChainTest, TheFirstMatchingFeatureGroupPlacesTheHand) {
     ASSERT_NE(overlay, nullptr) << what;
     ASSERT_NE(overlay->Target(), nullptr) << what;
     EXPECT_EQ(overlay->Target()->name(), c.target) << what;
-    EXPECT_EQ(overlay->Hand()->activeSelf(), c.atOnce) << what;
+    EXPECT_EQ(overlay->HandObject()->activeSelf(), c.atOnce) << what;
     EXPECT_EQ(seedBarLowered, c.lowersSeedBar ? 1 : 0) << what;
     EXPECT_EQ(hudLevelShown, c.showsHudLevel ? 1 : 0) << what;
     if (!c.atOnce) {
       Frame(600);  // the overlay's 500 ms timer
-      EXPECT_TRUE(overlay->Hand()->activeSelf()) << what;
+      EXPECT_TRUE(overlay->HandObject()->activeSelf()) << what;
     }
     ui().CloseAlert("AlertLoginGuid");
     Frame();
@@ -223,7 +221,7 @@ TEST_F(LevelUpChainTest, TheNoticeHandSitsBelowItsButton) {
   AlertLoginGuid* overlay = ClosePopUps();
   ASSERT_NE(overlay, nullptr);
   const bw::Vec3 at = bw::RectTransform::Of(btn)->position();
-  const bw::Vec3 hand = bw::RectTransform::Of(overlay->Hand())->position();
+  const bw::Vec3 hand = bw::RectTransform::Of(overlay->HandObject())->position();
   EXPECT_FLOAT_EQ(hand.x, at.x);
   EXPECT_FLOAT_EQ(hand.y, at.y - Utils::WorldUnit);
 }
