@@ -20,6 +20,7 @@
 #include "dressing/DressingScreens.h"
 #include "garden/ElfHangUpMgr.h"
 #include "garden/GardenScreens.h"
+#include "garden/GardenHubScriptCommands.h"
 #include "garden/GardenScriptCommands.h"
 #include "garden/GardenStartup.h"
 #include "garden/GardenTaskHooks.h"
@@ -146,6 +147,7 @@ void InstallGame() {
   InstallAdScriptCommands();
   InstallUiScriptCommands();
   InstallGardenScriptCommands();
+  InstallGardenHubScriptCommands();
   // In the order of the subsystems; each folder registers its own screens.
   GameEnter::AddStartupHook(RegisterDressingScreens);
   GameEnter::AddStartupHook(RegisterGardenScreens);

@@ -79,6 +79,9 @@ class WinGrowFlower : public Kesto::UI::BaseWin {
   void CloseChallengeLevelTip();
   void OnChallengeLevelClick();
   void backMainClick();
+  // Closes the hub window `from`, every pop-up and toast, and changes to
+  // `scene`, whose hub window `to` then opens under the HUD.
+  static void ChangeHub(const std::string& from, const std::string& scene, const std::string& to);
   // Opens the sand of time.
   void btnClick();
   // Actions for template buttons while testing: 2000 experience, and the

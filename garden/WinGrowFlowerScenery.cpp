@@ -191,22 +191,27 @@ void WinGrowFlower::btnClick() {
   UIMgr::g_Ins().ShowAlert("AlertSandOfTime");
 }
 
-void WinGrowFlower::backMainClick() {
-  Click();
+void WinGrowFlower::ChangeHub(const std::string& from, const std::string& scene, const std::string& to) {
   UIMgr& ui = UIMgr::g_Ins();
-  ui.CloseWin("WinGrowFlower");
+  ui.CloseWin(from);
   ui.CloseAllAlert();
   ui.CloseAllTips();
-  Core::Managers::SceneMgr::g_Ins().ChangeScene("MainScene", false, [] {
+  Core::Managers::SceneMgr::g_Ins().ChangeScene(scene, false, [to] {
     UIMgr& u = UIMgr::g_Ins();
-    u.ShowWin("WinMainBg");
+    u.ShowWin(to);
     if (u.IsExistWin("WinTop")) u.SetWinPeak("WinTop");
   }, false);
 }
 
+void WinGrowFlower::backMainClick() {
+  Click();
+  ChangeHub("WinGrowFlower", "MainScene", "WinMainBg");
+}
+
 void WinGrowFlower::MoveTip(float by) {
   if (!ChallengeLevelTips) return;
-  bw::Moves::MoveBy(ChallengeLevelTips, bw::MoveArgs().y(by).time(0.5f).easetype(bw::Ease::Spring));
+  bw::Moves::MoveBy(ChallengeLevelTips,
+                    bw::MoveArgs().amount({0, by, 0}).islocal(true).time(0.5f).easetype(bw::Ease::Spring));
 }
 
 void WinGrowFlower::ShowChallengeLevelTip(const Message&) {
