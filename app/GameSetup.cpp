@@ -116,6 +116,14 @@ void InstallGardenTaskHooks() {
     if (RookieMgr* rookie = RookieMgr::Instance())
       rookie->CompleteRookieTask(static_cast<RookieMgr::ROOKIE_TASK_TYPE>(static_cast<int>(kind)), 0);
   };
+  hooks.rookieTaskValue = [](GardenTaskHooks::Rookie kind, int value) {
+    if (RookieMgr* rookie = RookieMgr::Instance())
+      rookie->CompleteRookieTask(static_cast<RookieMgr::ROOKIE_TASK_TYPE>(static_cast<int>(kind)), value);
+  };
+  hooks.guideHand = [](bw::GameObject* target) {
+    bw::GameObject* guide = Core::Managers::UIMgr::g_Ins().GetAlertComponentByName("AlertLoginGuid");
+    if (auto* overlay = guide ? guide->GetComponent<AlertLoginGuid>() : nullptr) overlay->ShowGuideBtn(target, true);
+  };
   GardenTaskHooks::Install(std::move(hooks));
 }
 

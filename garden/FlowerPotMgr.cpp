@@ -21,3 +21,15 @@ std::string FlowerPotMgr::FamilyAndGenus(int seedId) {
   const auto* row = JsonDic::dicSeedMaterial.Find(seedId);
   return row && *row ? (*row)->keshuPIC : std::string();
 }
+
+void FlowerPotMgr::UpFlowerPotLevel(int index) {
+  DicRef<int, int> levels = m_PotLevel ? m_PotLevel : PlayerDataUtil::UserFlowerPotLevel();
+  if (!levels) levels = NewDic<int, int>();
+  if (int* level = levels->Find(index)) {
+    ++*level;
+  } else {
+    levels->Add(index, 2);
+  }
+  m_PotLevel = levels;
+  PlayerDataUtil::UserFlowerPotLevel(levels);
+}

@@ -18,6 +18,9 @@ class FlowerPotMgr : public MonoSingleton<FlowerPotMgr> {
   // The family icon of a seed (its material row's keshuPIC); "" for a seed
   // without a row.
   static std::string FamilyAndGenus(int seedId);
+  // One level up for plot `index`'s pot: a pot never upgraded stores 2,
+  // any other its level + 1 (the screens stop at the top level). Saves.
+  void UpFlowerPotLevel(int index);
 
  private:
   DicRef<int, int> m_PotLevel;

@@ -8,6 +8,7 @@
 #include "garden/PalyerLayerScript.h"
 #include "garden/SeedItemScript.h"
 #include "garden/UICanvasScript.h"
+#include "garden/HarvestScreens.h"
 #include "garden/WinGrowFlower.h"
 #include "garden/seedNodeScript.h"
 
@@ -24,4 +25,5 @@ void RegisterGardenScreens() {
   ComponentRegistry::Register<UICanvasScript>("UICanvasScript");
   ComponentRegistry::Register<WinGrowFlower>("WinGrowFlower");
   RegisterGardenHubScreens();
+  RegisterHarvestScreens();
 }

@@ -20,6 +20,14 @@ void GardenTaskHooks::RookieTask(Rookie kind) {
   if (Slot().rookieTask) Slot().rookieTask(kind);
 }
 
+void GardenTaskHooks::RookieTask(Rookie kind, int value) {
+  if (Slot().rookieTaskValue) Slot().rookieTaskValue(kind, value);
+}
+
+void GardenTaskHooks::GuideHand(bw::GameObject* target) {
+  if (Slot().guideHand) Slot().guideHand(target);
+}
+
 void GardenTaskHooks::FeatureGuide(const std::string& marker) {
   if (Slot().featureGuide) Slot().featureGuide(marker);
 }

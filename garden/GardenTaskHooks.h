@@ -14,10 +14,14 @@ class GardenTaskHooks {
  public:
   // The rookie task kinds the garden reports (numbers as the rookie chain
   // has them).
-  enum class Rookie : int { SANDOFTIME = 7, ELF = 8, SAND_OF_TIME_LEVEL = 13 };
+  enum class Rookie : int { HARVEST_SEEDS = 1, SANDOFTIME = 7, ELF = 8, DICAMOND_CALL = 9, SAND_OF_TIME_LEVEL = 13 };
 
   // One step of progress of that rookie kind (reported with 0).
   std::function<void(Rookie)> rookieTask;
+  // One step of progress of that kind with a value (the harvested seed).
+  std::function<void(Rookie, int value)> rookieTaskValue;
+  // The open guide overlay points its hand at that button.
+  std::function<void(bw::GameObject* target)> guideHand;
   // The feature guide of that marker starts over the screen that asks for
   // it ("1070" the fairy, "2030" the sand of time); asked only while the
   // marker is not stored.
@@ -27,6 +31,8 @@ class GardenTaskHooks {
 
   static void Install(GardenTaskHooks hooks);
   static void RookieTask(Rookie kind);
+  static void RookieTask(Rookie kind, int value);
+  static void GuideHand(bw::GameObject* target);
   static void FeatureGuide(const std::string& marker);
   static void TaskTips(bw::GameObject* target);
 };

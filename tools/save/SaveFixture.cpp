@@ -110,6 +110,19 @@ class Applier {
       int64_t id = 0, n = 0;
       if (!Ints(l, 2, {&id, &n})) return false;
       f.ItemDic->Set(static_cast<int>(id), static_cast<int>(n));
+    } else if (op == "video") {
+      // video KEY N: the never-reset video counter KEY ("FLOWERPOT_3") at N.
+      int64_t n = 0;
+      if (l.words.size() != 3 || !Int(l.words[2], n)) return Fail("video takes a counter name and a count");
+      if (!f.VideoCount) f.VideoCount = NewDic<std::string, int>();
+      f.VideoCount->Set(l.words[1], static_cast<int>(n));
+    } else if (op == "pot") {
+      // pot INDEX LEVEL: the flower pot of that plot at that level.
+      int64_t index = 0, level = 0;
+      if (!Ints(l, 2, {&index, &level})) return false;
+      if (level < 1) return Fail("a pot's level starts at 1");
+      if (!f.userFlowerPotLevel) f.userFlowerPotLevel = NewDic<int, int>();
+      f.userFlowerPotLevel->Set(static_cast<int>(index), static_cast<int>(level));
     } else if (op == "material") {
       if (l.words.size() != 3) return Fail("material takes a name and a count");
       int kind = -1;
