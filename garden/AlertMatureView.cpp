@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "garden/FlowerScript.h"
 #include "garden/GardenIcons.h"
 #include "garden/GardenTaskHooks.h"
 #include "garden/SummonResults.h"
@@ -78,6 +79,10 @@ void AlertMatureView::WindowStart() {
   Wire(ui->Find("Bg/coinsBg/CoinsBtn"), this, &AlertMatureView::CoinsBtn);
   Wire(ui->Find("Bg/coinsBg1/CoinsBtn1"), this, &AlertMatureView::CoinsBtn1);
   Wire(dicBtn, this, &AlertMatureView::DicBtn);
+}
+
+void AlertMatureView::init(FlowerScript* fs) {
+  if (fs) initPlot(SummonPlot{fs->seedId, fs->id, fs->GetID()});
 }
 
 void AlertMatureView::initPlot(const SummonPlot& plot) {

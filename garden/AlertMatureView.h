@@ -10,6 +10,7 @@
 
 #include "app/ui/BaseAlert.h"
 #include "dressing/SummonPlot.h"
+#include "garden/PlotAlert.h"
 
 class SeedVo;
 namespace bw {
@@ -17,7 +18,7 @@ class Image;
 class Text;
 }  // namespace bw
 
-class AlertMatureView : public Kesto::UI::BaseAlert {
+class AlertMatureView : public Kesto::UI::BaseAlert, public PlotAlert {
  public:
   static constexpr const char* kName = "AlertMatureView";
 
@@ -39,6 +40,7 @@ class AlertMatureView : public Kesto::UI::BaseAlert {
 
   void WindowStart() override;
   // Fills the pop-up for that plot (the plot opens it, then hands itself).
+  void init(FlowerScript* fs) override;
   void initPlot(const SummonPlot& plot);
 
   void CoinsBtn();

@@ -5,10 +5,10 @@
 #include "garden/FlowerScript.h"
 #include "garden/FlowerSpineScript.h"
 #include "garden/GardenHubScreens.h"
+#include "garden/HarvestScreens.h"
 #include "garden/PalyerLayerScript.h"
 #include "garden/SeedItemScript.h"
 #include "garden/UICanvasScript.h"
-#include "garden/HarvestScreens.h"
 #include "garden/WinGrowFlower.h"
 #include "garden/seedNodeScript.h"
 

@@ -4,4 +4,7 @@
 //                                 that growth state (EMPTY ... MATURE,
 //                                 UNLOCK) and stage (NULL, TIMEING, ...)
 //   expect-seeds ID N             the seed bag holds N seeds of that seed
+//   rolls N ...                   the next draws of the game's random
+//                                 numbers give these values, in order
+//                                 (each kept within the range drawn from)
 void InstallGardenScriptCommands();

@@ -1,6 +1,7 @@
 #include "data/player/PlayerScriptCommands.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "data/player/PlayerDataUtil.h"
 #include "engine/render/ScriptRunner.h"
@@ -44,17 +45,30 @@ bool ExpectPlayer(const std::vector<std::string>& a, std::string& why) {
     have = PlayerDataUtil::Diamont();
   } else if (what == "dye") {
     have = PlayerDataUtil::ColorNum();
+  } else if (what.rfind("item:", 0) == 0) {
+    auto items = PlayerDataUtil::ItemDic();
+    const int* n = items ? items->Find(std::atoi(what.c_str() + 5)) : nullptr;
+    have = n ? *n : 0;
   } else {
-    return why = "expect-player knows level, exp, coins, diamonds and dye", false;
+    return why = "expect-player knows level, exp, coins, diamonds, dye and item:ID", false;
   }
   if (have == want) return true;
   why = what + " is " + std::to_string(have);
   return false;
 }
 
+// set-step N: the tutorial step, as the tutorial itself stores it.
+bool SetStep(const std::vector<std::string>& a, std::string& why) {
+  int n = 0;
+  if (a.size() != 2 || !Number(a[1], n)) return why = "set-step takes a step number", false;
+  PlayerDataUtil::Guid(n);
+  return true;
+}
+
 }  // namespace
 
 void InstallPlayerScriptCommands() {
+  bw::ScriptRunner::AddCommand("set-step", SetStep);
   bw::ScriptRunner::AddCommand("grant", Grant);
   bw::ScriptRunner::AddCommand("expect-player", ExpectPlayer);
 }
