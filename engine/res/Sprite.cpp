@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <cstring>
 #include <mutex>
 
@@ -114,15 +116,19 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::string name, std::shared_ptr<Te
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string name, std::shared_ptr<Texture> texture,
                                                    std::string_view json) {
-  if (!texture) return nullptr;
-  simdjson::dom::parser parser;
-  simdjson::dom::element root;
-  if (parser.parse(json.data(), json.size()).get(root)) return nullptr;
-  simdjson::dom::array list;
-  if (root["sprites"].get_array().get(list)) return nullptr;
   auto atlas = std::make_shared<SpriteAtlas>();
   atlas->name_ = std::move(name);
-  atlas->texture_ = texture;
+  if (!atlas->AddPage(std::move(texture), json)) return nullptr;
+  return atlas;
+}
+
+bool SpriteAtlas::AddPage(std::shared_ptr<Texture> texture, std::string_view json) {
+  if (!texture) return false;
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (parser.parse(json.data(), json.size()).get(root)) return false;
+  simdjson::dom::array list;
+  if (root["sprites"].get_array().get(list)) return false;
   auto num = [](simdjson::dom::element e, double fallback) {
     double d;
     if (!e.get_double().get(d)) return d;
@@ -141,7 +147,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string name, std::shared
     // Rectangles stay inside the picture.
     if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x + rect.w > texture->width() ||
         rect.y + rect.h > texture->height()) {
-      Log::Warn("atlas ", atlas->name_, ": sprite ", n, " lies outside the picture");
+      Log::Warn("atlas ", name_, ": sprite ", n, " lies outside the picture");
       continue;
     }
     Vec2 pivot{0.5f, 0.5f};
@@ -157,34 +163,68 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string name, std::shared
       for (auto v : b) border[j++] = static_cast<float>(num(v, 0));
     }
     std::string key(n);
-    if (atlas->index_.count(key)) continue;
-    atlas->index_[key] = atlas->sprites_.size();
-    atlas->sprites_.push_back(std::make_shared<Sprite>(key, texture, rect, pivot, border));
+    if (index_.count(key)) continue;  // the first page that names a sprite wins
+    index_[key] = sprites_.size();
+    sprites_.push_back(std::make_shared<Sprite>(key, texture, rect, pivot, border));
   }
-  return atlas;
+  return true;
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
   if (path.empty()) return nullptr;
   std::string png = Resources::Resolve(path, {".png"});
   std::string list = Resources::Resolve(path, {".json"});
-  if (png.empty() || list.empty()) return nullptr;
+  std::vector<std::pair<std::string, std::string>> pages;  // (picture, list) files, the atlas's own first
+  if (!png.empty() && !list.empty()) pages.emplace_back(png, list);
+  for (auto& page : PageFiles(path)) pages.push_back(std::move(page));
+  if (pages.empty()) return nullptr;
+  const std::string& key = pages.front().first;
   Cache& c = TheCache();
   {
     std::lock_guard<std::mutex> lock(c.mutex);
-    auto it = c.atlases.find(png);
+    auto it = c.atlases.find(key);
     if (it != c.atlases.end()) return it->second;
   }
-  auto text = Resources::ReadFile(list);
-  if (!text) return nullptr;
-  auto atlas = FromJson(BaseName(path), LoadTextureFile(png), *text);
-  if (!atlas) {
-    Log::Warn("cannot read sprite atlas ", path);
-    return nullptr;
+  auto atlas = std::make_shared<SpriteAtlas>();
+  atlas->name_ = BaseName(path);
+  bool any = false;
+  for (auto& [picture, names] : pages) {
+    auto text = Resources::ReadFile(names);
+    if (text && atlas->AddPage(LoadTextureFile(picture), *text)) {
+      any = true;
+    } else {
+      Log::Warn("cannot read sprite atlas page ", names);
+    }
   }
+  if (!any) return nullptr;
   std::lock_guard<std::mutex> lock(c.mutex);
-  c.atlases[png] = atlas;
+  c.atlases[key] = atlas;
   return atlas;
+}
+
+std::vector<std::pair<std::string, std::string>> SpriteAtlas::PageFiles(std::string_view path) {
+  std::vector<std::pair<std::string, std::string>> out;
+  // Resource paths stay inside the asset root.
+  if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return out;
+  size_t slash = path.find_last_of('/');
+  std::string dir = Resources::Root();
+  if (slash != std::string_view::npos) dir += "/" + std::string(path.substr(0, slash));
+  const std::string prefix = BaseName(path) + ".";
+  std::error_code ec;
+  std::vector<std::string> lists;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::string file = it->path().filename().string();
+    if (file.size() > prefix.size() + 5 && file.compare(0, prefix.size(), prefix) == 0 &&
+        file.compare(file.size() - 5, 5, ".json") == 0)
+      lists.push_back(file.substr(0, file.size() - 5));
+  }
+  std::sort(lists.begin(), lists.end());
+  for (auto& stem : lists) {
+    std::string picture = dir + "/" + stem + ".png";
+    if (std::filesystem::is_regular_file(picture, ec)) out.emplace_back(picture, dir + "/" + stem + ".json");
+  }
+  return out;
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

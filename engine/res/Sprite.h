@@ -9,6 +9,10 @@
 // Atlas JSON: {"sprites": [{"name": "coin", "rect": [x, y, w, h],
 //              "pivot": [0.5, 0.5], "border": [left, bottom, right, top]}]}
 // with x/y measured in image pixels from the image's top-left corner.
+// An atlas may have more pages beside it, "<name>.<page>.png" + ".json"
+// (ItemIcon.extra.png + ItemIcon.extra.json): their sprites join the
+// atlas's own, which come first; of two sprites of one name the first page
+// that names it wins (the atlas's own file, then pages by file name).
 // Anything missing loads as null, never an exception. Loaded files are kept
 // in a cache keyed by their full path (Sprites::ClearCache drops it).
 #include <array>
@@ -18,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -81,7 +86,8 @@ class Sprite {
 
 class SpriteAtlas {
  public:
-  // Null when the picture or its list is missing or unreadable.
+  // The atlas's own picture and list plus its pages; null when none of
+  // them can be read.
   static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
   // Builds an atlas from a texture and a JSON rect list (for tools and tests).
   static std::shared_ptr<SpriteAtlas> FromJson(std::string name, std::shared_ptr<Texture> texture,
@@ -93,8 +99,12 @@ class SpriteAtlas {
   std::vector<std::string> SpriteNames() const;
 
  private:
+  // Adds the sprites of one picture and its list; false when unreadable.
+  bool AddPage(std::shared_ptr<Texture> texture, std::string_view json);
+  // (picture, list) files of the pages beside the atlas, by file name.
+  static std::vector<std::pair<std::string, std::string>> PageFiles(std::string_view path);
+
   std::string name_;
-  std::shared_ptr<Texture> texture_;
   std::vector<std::shared_ptr<Sprite>> sprites_;
   std::unordered_map<std::string, size_t> index_;
 };
