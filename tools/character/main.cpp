@@ -27,21 +27,18 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/UiCanvas.h"
 #include "tools/character/Art.h"
+#include "tools/character/AtlasWriter.h"
 #include "tools/character/Figure.h"
 
 namespace {
+using atlaswriter::Atlas;
+using atlaswriter::Picture;
+using atlaswriter::WriteAtlas;
 using paint::Canvas;
 using paint::Hex;
 using paint::Rgb;
 
 // Pictures -------------------------------------------------------------------
-
-struct Picture {
-  std::string name;
-  int w = 1, h = 1;
-  std::vector<uint8_t> rgba = std::vector<uint8_t>(4, 0);
-  double pivotX = 0.5, pivotY = 0.5;
-};
 
 template <class F>
 Picture Render(const std::string& name, const std::string& slot, F draw) {
@@ -76,65 +73,6 @@ Picture Render(const std::string& name, const std::string& slot, F draw) {
   p.pivotX = ax / p.w;
   p.pivotY = 1 - ay / p.h;
   return p;
-}
-
-struct Atlas {
-  std::string path;  // resource path without extension
-  std::vector<Picture> pictures;
-  std::set<std::string> names;
-  void Add(Picture p) {
-    if (names.insert(p.name).second) pictures.push_back(std::move(p));
-  }
-};
-
-void WriteAtlas(const std::string& root, const Atlas& a) {
-  std::vector<const Picture*> order;
-  for (auto& p : a.pictures) order.push_back(&p);
-  std::sort(order.begin(), order.end(), [](const Picture* x, const Picture* y) {
-    return x->h != y->h ? x->h > y->h : x->name < y->name;
-  });
-  long area = 0;
-  for (auto* p : order) area += long(p->w + 2) * (p->h + 2);
-  int width = 256;
-  while (long(width) * width < area * 1.15 && width < 4096) width *= 2;
-  struct Place {
-    int x, y;
-  };
-  std::map<const Picture*, Place> at;
-  int x = 0, y = 0, shelf = 0;
-  for (auto* p : order) {
-    if (x + p->w + 2 > width) x = 0, y += shelf, shelf = 0;
-    at[p] = {x + 1, y + 1};
-    x += p->w + 2;
-    shelf = std::max(shelf, p->h + 2);
-  }
-  int height = y + shelf;
-  std::vector<uint8_t> px(size_t(width) * size_t(height) * 4, 0);
-  std::ostringstream js;
-  js << "{\"sprites\": [\n";
-  bool first = true;
-  std::vector<const Picture*> byName = order;
-  std::sort(byName.begin(), byName.end(), [](const Picture* l, const Picture* r) { return l->name < r->name; });
-  for (auto* p : byName) {
-    Place q = at[p];
-    for (int r = 0; r < p->h; ++r)
-      std::copy_n(&p->rgba[size_t(r * p->w) * 4], size_t(p->w) * 4, &px[(size_t(q.y + r) * size_t(width) + size_t(q.x)) * 4]);
-    char line[256];
-    std::snprintf(line, sizeof line, "%s  {\"name\": \"%s\", \"rect\": [%d, %d, %d, %d], \"pivot\": [%.4f, %.4f]}",
-                  first ? "" : ",\n", p->name.c_str(), q.x, q.y, p->w, p->h, p->pivotX, p->pivotY);
-    js << line;
-    first = false;
-  }
-  js << "\n]}\n";
-  std::filesystem::path file = std::filesystem::path(root) / (a.path + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  auto tex = bw::Texture::FromRgba(width, height, px.data());
-  if (!tex || !bw::SavePng(*tex, file.string())) {
-    std::fprintf(stderr, "cannot write %s\n", file.c_str());
-    std::exit(1);
-  }
-  std::ofstream(std::filesystem::path(root) / (a.path + ".json")) << js.str();
-  std::printf("%s: %zu pictures, %d x %d\n", a.path.c_str(), a.pictures.size(), width, height);
 }
 
 // Content --------------------------------------------------------------------
