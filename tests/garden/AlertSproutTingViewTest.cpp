@@ -209,6 +209,24 @@ TEST_F(AlertSproutTingViewTest, SandCoveringTheTimeLeftSkipsThePeriod) {
   EXPECT_EQ(rookie.size(), 2u);
 }
 
+TEST_F(AlertSproutTingViewTest, ASkipWhileTheFairyWorksLeavesThePeriodToTheFairy) {
+  Growing(1, "601", kLong, 200);
+  OpenGarden();
+  ElfHangUpMgr& fairy = *ElfHangUpMgr::Instance();
+  fairy.isStart = true;
+  fairy.StartType = 1;
+  fairy.StartTime = Now();
+  const int coins = PlayerDataUtil::Coins();
+  ASSERT_NE(Tap(1), nullptr);
+  EXPECT_TRUE(Shown(V("timeNode/fairyText")));
+  Press(V("timeNode/VideoBtn"));
+  Frame();
+  EXPECT_FALSE(ui().IsExitsAlert(kView)) << "no collect button for what the fairy collected";
+  EXPECT_EQ(PlayerDataUtil::Coins(), coins + Utils::SeedData("601")->rewardCoins);
+  EXPECT_EQ(Plot(1).flowerType, FlowerType::SPROUTING);
+  EXPECT_EQ(Plot(1).stageType, StageTyope::TIMEING);
+}
+
 TEST_F(AlertSproutTingViewTest, SandShortOfTheTimeLeftShortensThePeriod) {
   Growing(1, "601", kLong, 250);
   Budget(100);

@@ -41,8 +41,8 @@ def effects():
         for i, name in enumerate(EFFECTS)])
 
 
-def light(name, kind, size=None, pos=None, sprite=None, intensity=1.0, stretch=False):
-    c = {"type": "Light2D", "lightType": kind, "intensity": intensity, "color": "#ffffff"}
+def light(name, kind, size=None, pos=None, sprite=None, intensity=1.0, stretch=False, color="#ffffff"):
+    c = {"type": "Light2D", "lightType": kind, "intensity": intensity, "color": color}
     if sprite:
         c["sprite"] = LIGHT + sprite
     return obj(name, size, pos, [c], stretch=stretch)
@@ -57,7 +57,8 @@ def lights():
             light("Freeform Light 2D_2", "Freeform", (1200, 900), (0, 40), "point", 0.2),
             light("Freeform Light 2D_3", "Freeform", (1300, 800), (160, -620), "freeform", 0.2),
             light("Sprite Light 2D", "Sprite", (1200, 1200), (60, 420), "rays", 1.3),
-            light("Sprite Light 2D_1", "Sprite", (1600, 900), (0, 380), "horizon", 1.1),
+            # The evening glow over the horizon (only the sunset shows it).
+            light("Sprite Light 2D_1", "Sprite", (1600, 900), (0, 380), "horizon", 1.1, color="#ff8a4c"),
             light("Point Light 2D", "Point", (800, 800), (300, 740), "point", 1.0),
         ]),
     ])
