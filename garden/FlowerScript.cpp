@@ -24,6 +24,7 @@
 #include "garden/GardenGuideHooks.h"
 #include "garden/GardenMessageBodies.h"
 #include "garden/PlotAlert.h"
+#include "garden/SummonResults.h"
 
 using Core::Managers::UIMgr;
 
@@ -568,7 +569,7 @@ void FlowerScript::ShowSelect(const std::string& Timer) {
 
 void FlowerScript::HeidSelectTimer(std::string Timer) { HeidSelect(Timer); }
 
-void FlowerScript::OpenCallDress() { Ui().ShowAlert("AlertCallDressView"); }
+void FlowerScript::OpenCallDress() { SummonResults::OpenCallDress(SummonPlot{seedId, id, _id}, true); }
 
 void FlowerScript::HeidSelect(const std::string&) {
   if (Select) Select->SetActive(false);

@@ -153,3 +153,16 @@ TEST_F(FlowerPotTest, LevelFiveIsTheTop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FlowerPotTest, APotAboveTheTableShowsTheTopLabelAndTakesNothing) {
+  PlayerDataUtil::UserFlowerPotLevel()->Set(2, 9);
+  SetCoins(100000);
+  OpenPanel(2);
+  EXPECT_TRUE(Shown("AlertFlowerPotView/UpLayer/MaxLevelTxt"));
+  EXPECT_FALSE(Shown(kUp));
+  EXPECT_EQ(PlayerDataUtil::Coins(), 100000);
+}
+
+}  // namespace
