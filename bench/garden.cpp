@@ -83,6 +83,10 @@ struct Game {
     bw::GameObject* entry = world->CreateObject("GameEnter");
     world->DontDestroyOnLoad(entry);
     entry->AddComponent<GameEnter>();
+    // Past the start-up gate: its loading window would go on to a scene
+    // change a second later and close the garden being timed.
+    UIMgr::g_Ins().CloseAllAlert();
+    UIMgr::g_Ins().CloseAllWin();
     SaveFile::FlushToDisk() = false;
     bw::GameObject* label = world->CreateObject("CountdownText");
     countdown = label->AddComponent<CountdownText>();
