@@ -257,29 +257,37 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
     return go && Tap(go, args[1], why);
   }
   if (cmd == "drag") {
+    // Presses on the first object, moves through the centre of each further
+    // one in turn (ten frames a leg) and releases on the last.
     if (!need(2)) return false;
     GameObject* a = Resolve(args[1], why);
     if (!a) return false;
-    GameObject* b = Resolve(args[2], why);
-    if (!b) return false;
-    Vec2 from, to;
-    if (!Reachable(a, args[1], from, why)) return false;
-    RectTransform* rb = RectTransform::Of(b);
-    if (!rb) {
-      why = args[2] + " is not a UI object";
-      return false;
+    std::vector<Vec2> points;
+    for (size_t k = 2; k < args.size(); ++k) {
+      GameObject* b = Resolve(args[k], why);
+      if (!b) return false;
+      RectTransform* rb = RectTransform::Of(b);
+      if (!rb) {
+        why = args[k] + " is not a UI object";
+        return false;
+      }
+      points.push_back(rb->WorldCenter());
     }
-    to = rb->WorldCenter();
+    Vec2 from;
+    if (!Reachable(a, args[1], from, why)) return false;
     EventSystem* es = EventSystem::current();
     es->PointerDown(from);
     Step();
     const int steps = 10;
-    for (int i = 1; i <= steps; ++i) {
-      Vec2 p = from + (to - from) * (float(i) / steps);
-      if (EventSystem* e = EventSystem::current()) e->PointerMove(p);
-      Step();
+    for (const Vec2& to : points) {
+      for (int i = 1; i <= steps; ++i) {
+        Vec2 p = from + (to - from) * (float(i) / steps);
+        if (EventSystem* e = EventSystem::current()) e->PointerMove(p);
+        Step();
+      }
+      from = to;
     }
-    if (EventSystem* e = EventSystem::current()) e->PointerUp(to);
+    if (EventSystem* e = EventSystem::current()) e->PointerUp(from);
     Step();
     return true;
   }

@@ -206,6 +206,14 @@ class Applier {
       rec->time = NowMs() - ago * 1000;
       rec->flowerType = static_cast<FlowerType>(type);
       rec->stageType = static_cast<StageTyope>(stage);
+    } else if (op == "fairy") {
+      // fairy LEVEL AGO: the little fairy of that level, hired AGO seconds ago.
+      int64_t level = 0, ago = 0;
+      if (!Ints(l, 2, {&level, &ago})) return false;
+      if (level < 1 || level > 3) return Fail("a fairy's level is 1 to 3");
+      f.IsStartElf = true;
+      f.StartElfType = static_cast<int>(level);
+      f.ElfStartTime = NowMs() - ago * 1000;
     } else if (op == "started") {
       int64_t m = 0;
       if (!Ints(l, 1, {&m})) return false;
