@@ -299,6 +299,10 @@ void FlowerScript::FlowerTypeUpdate() {
   switch (stageType) {
     case StageTyope::WATERING:
       stageType = StageTyope::TIMEING;
+      // The new period is whole until its countdown (which starts when the
+      // watering pop ends) has run: a collection asked for meanwhile finds
+      // nothing to collect.
+      time = PeriodOf(seedId);
       isAnim = true;
       ShowTypeAnim(_userSeedVo);
       break;

@@ -315,6 +315,23 @@ TEST_F(FlowerScriptTest, CollectingEarlyPaysNothingBeforeThePeriodEnds) {
   EXPECT_FALSE(Counting(p));
 }
 
+TEST_F(FlowerScriptTest, CollectingDuringTheWateringPopPaysNothing) {
+  Saved(1, "103", FT::SPROUTING, ST::REAPCOINS, 5);
+  Open();
+  FlowerScript& p = Plot(1);
+  p.FlowerTypeClick(nullptr, nullptr);  // collect
+  p.FlowerTypeClick(nullptr, nullptr);  // water: the pop plays, no countdown yet
+  ASSERT_EQ(p.stageType, ST::TIMEING);
+  const int coins = Coins();
+  MessageCenter::Instance().SendMessage(MessageName::GET_REWARD_COINS, std::string("1"));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(p.flowerType, FT::SPROUTING);
+  EXPECT_EQ(p.stageType, ST::TIMEING);
+  Frame();  // the pop ends; the countdown runs the whole period
+  EXPECT_TRUE(Counting(p));
+  EXPECT_EQ(p.time, 60);
+}
+
 TEST_F(FlowerScriptTest, MutationTurnsThePlotIntoTheMutantAndTellsThePlayer) {
   StandInAlerts({"AlertVariationView", "AlertShopView", "AlertSproutTingView"});
   UIMgr& ui = UIMgr::g_Ins();
