@@ -10,6 +10,7 @@
 #include "garden/AlertSproutTingView.h"
 #include "garden/FlowerBgMgrScript.h"
 #include "garden/LightMgrScript.h"
+#include "garden/WinGrowFlower.h"
 
 void RegisterGardenHubScreens() {
   using bw::ComponentRegistry;
@@ -25,4 +26,7 @@ void RegisterGardenHubScreens() {
                           std::pair{"videoClick", &AlertSproutTingView::videoClick},
                           std::pair{"PicerClick", &AlertSproutTingView::PicerClick}})
     ComponentRegistry::RegisterMethod<AlertSproutTingView>("AlertSproutTingView", name, fn);
+  // For buttons a test build's template may add to the garden window.
+  ComponentRegistry::RegisterMethod<WinGrowFlower>("WinGrowFlower", "TestButton", &WinGrowFlower::TestButton);
+  ComponentRegistry::RegisterMethod<WinGrowFlower>("WinGrowFlower", "TestButton2", &WinGrowFlower::TestButton2);
 }

@@ -108,6 +108,17 @@ TEST_F(AlertSproutTingViewTest, AGrowingPlotShowsItsCountdownPriceAndSeason) {
   EXPECT_EQ(TextAt(V("timeNode/PicerBtn/priceTxt")), "32");
 }
 
+TEST_F(AlertSproutTingViewTest, APeriodOfNoSecondsShowsAFullBar) {
+  // Out of season a growth time of 0 is a period of 0 s: the bar is full,
+  // never divided by the period.
+  Utils::SeedData("601")->growTime = 0;
+  Growing(1, "601", 0, 0);
+  OpenGarden();
+  ASSERT_NE(Tap(1), nullptr);
+  const float bar = At(V("timeNode/slider"))->GetComponent<bw::Slider>()->value();
+  EXPECT_FLOAT_EQ(bar, 1.0f);
+}
+
 TEST_F(AlertSproutTingViewTest, TheCountdownFollowsThePlotAndEndsOnTheCollectButton) {
   Growing(1, "101", 54, 3);
   OpenGarden();
