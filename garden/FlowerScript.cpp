@@ -421,6 +421,10 @@ void FlowerScript::BioRate() {
 void FlowerScript::UpdateTimer() {
   Ref<FlowerVo> rec = Record(id);
   if (!rec) return;
+  // At tutorial step 1007 the watered plot waits for the tap that starts its
+  // countdown, as on opening: ending its period here would leave that tap a
+  // countdown that never ends, and the tutorial stuck at 1008.
+  if (stageType == StageTyope::TIMEING && Step() == 1007) return;
   auto seed = Utils::SeedData(seedId);
   if (!seed) return;
   const int gWhole = Period(*seed, IsSeason(*seed));

@@ -2,6 +2,8 @@
 
 #include "app/ui/UIMgr.h"
 #include "engine/core/Singletons.h"
+#include "garden/AlertSproutTingView.h"
+#include "garden/WinGrowFlower.h"
 
 using Core::Managers::UIMgr;
 
@@ -22,13 +24,53 @@ Slot& S() {
   return s;
 }
 
-bw::GameObject* FindOnScreens(TutorialTargets::Name) { return nullptr; }
+// The open window or pop-up of that name with its screen class, or null.
+template <class T>
+T* OpenWin(const char* name) {
+  bw::GameObject* go = UIMgr::g_Ins().IsExistWin(name) ? UIMgr::g_Ins().GetWinComponentByName(name) : nullptr;
+  return go ? go->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* OpenAlert(const char* name) {
+  bw::GameObject* go = UIMgr::g_Ins().IsExitsAlert(name) ? UIMgr::g_Ins().GetAlertComponentByName(name) : nullptr;
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
+WinGrowFlower* Garden() { return OpenWin<WinGrowFlower>("WinGrowFlower"); }
+
+bw::GameObject* FindOnScreens(TutorialTargets::Name name) {
+  using N = TutorialTargets::Name;
+  switch (name) {
+    case N::SowBtn:
+      return Garden() ? Garden()->GetSowBtn() : nullptr;
+    case N::Plot:
+      return Garden() ? Garden()->GetFlower() : nullptr;
+    case N::SeedCell:
+      return Garden() ? Garden()->SeedPre() : nullptr;
+    case N::Bubble:
+      return Garden() ? Garden()->FlowerNode() : nullptr;
+    case N::FlowerSpine:
+      return Garden() ? Garden()->FlowerSpine() : nullptr;
+    case N::CollectBtn: {
+      auto* detail = OpenAlert<AlertSproutTingView>("AlertSproutTingView");
+      return detail ? detail->GetCoinsBtn() : nullptr;
+    }
+    case N::SummonNewBtn:
+    case N::DiamondBtn:
+    case N::DressUpObj:
+    case N::DressItem:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+bool PlotAtHarvestOnScreen() { return Garden() && Garden()->GatstageType() == StageTyope::HARVEST; }
 
 }  // namespace
 
 bw::GameObject* TutorialTargets::Find(Name name) { return S().finder ? S().finder(name) : FindOnScreens(name); }
 
-bool TutorialTargets::PlotAtHarvest() { return S().plotAtHarvest ? S().plotAtHarvest() : false; }
+bool TutorialTargets::PlotAtHarvest() { return S().plotAtHarvest ? S().plotAtHarvest() : PlotAtHarvestOnScreen(); }
 
 void TutorialTargets::Override(Finder finder, std::function<bool()> plotAtHarvest) {
   S().finder = std::move(finder);

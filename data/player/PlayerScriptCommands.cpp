@@ -28,7 +28,7 @@ bool Grant(const std::vector<std::string>& a, std::string& why) {
   return false;
 }
 
-// expect-player level|exp|coins|diamonds|dye N
+// expect-player level|exp|coins|diamonds|dye|step N (step: the tutorial step)
 bool ExpectPlayer(const std::vector<std::string>& a, std::string& why) {
   int want = 0;
   if (a.size() != 3 || !Number(a[2], want)) return why = "expect-player takes a field and a number", false;
@@ -49,8 +49,10 @@ bool ExpectPlayer(const std::vector<std::string>& a, std::string& why) {
     auto items = PlayerDataUtil::ItemDic();
     const int* n = items ? items->Find(std::atoi(what.c_str() + 5)) : nullptr;
     have = n ? *n : 0;
+  } else if (what == "step") {
+    have = PlayerDataUtil::Guid();
   } else {
-    return why = "expect-player knows level, exp, coins, diamonds, dye and item:ID", false;
+    return why = "expect-player knows level, exp, coins, diamonds, dye, item:ID and step", false;
   }
   if (have == want) return true;
   why = what + " is " + std::to_string(have);

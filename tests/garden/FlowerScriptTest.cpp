@@ -413,6 +413,11 @@ TEST_F(FlowerScriptTest, TheTutorialStepsHoldThePlotWhereTheGuideNeedsIt) {
   Plot(2).Info("2");
   EXPECT_EQ(Plot(2).stageType, ST::TIMEING);
   EXPECT_FALSE(Counting(Plot(2)));
+  // So does a return from the background: the tap of step 1007 still finds
+  // the period to run out.
+  Resume(600);
+  EXPECT_EQ(Plot(2).stageType, ST::TIMEING);
+  EXPECT_EQ(Plot(2).flowerType, FT::SEED);
 
   // Past the tutorial every tap transition is saved.
   PlayerDataUtil::Guid(1016);
