@@ -2,6 +2,7 @@
 
 #include "app/ui/UIMgr.h"
 #include "engine/core/Singletons.h"
+#include "garden/AlertMatureView.h"
 #include "garden/AlertSproutTingView.h"
 #include "garden/WinGrowFlower.h"
 
@@ -55,8 +56,11 @@ bw::GameObject* FindOnScreens(TutorialTargets::Name name) {
       auto* detail = OpenAlert<AlertSproutTingView>("AlertSproutTingView");
       return detail ? detail->GetCoinsBtn() : nullptr;
     }
+    case N::DiamondBtn: {
+      auto* harvest = OpenAlert<AlertMatureView>("AlertMatureView");
+      return harvest ? harvest->GetBtn() : nullptr;
+    }
     case N::SummonNewBtn:
-    case N::DiamondBtn:
     case N::DressUpObj:
     case N::DressItem:
       return nullptr;

@@ -28,7 +28,7 @@ bool Grant(const std::vector<std::string>& a, std::string& why) {
   return false;
 }
 
-// expect-player level|exp|coins|diamonds|dye|step N (step: the tutorial step)
+// expect-player level|exp|coins|diamonds|dye|item:ID|step N (step: the tutorial step)
 bool ExpectPlayer(const std::vector<std::string>& a, std::string& why) {
   int want = 0;
   if (a.size() != 3 || !Number(a[2], want)) return why = "expect-player takes a field and a number", false;
