@@ -2,6 +2,11 @@
 
 #include "app/core/Texture2DPool.h"
 #include "dressing/DressingScriptCommands.h"
+#include "dressing/AlertCallDressView.h"
+#include "dressing/AlertCollectDressView.h"
+#include "dressing/AlertGetEquipLossView.h"
+#include "dressing/AlertGetGuaranteed.h"
+
 #include "dressing/PlayerByChallengeScript.h"
 #include "dressing/PlayerMakeUpScript.h"
 #include "dressing/PlayerPhotoScript.h"
@@ -39,4 +44,13 @@ void RegisterDressingScreens() {
        [](std::shared_ptr<bw::Texture> texture, const std::string& name) {
          if (Texture2DPool* pool = Texture2DPool::Instance()) pool->CreateObject(std::move(texture), name);
        }});
+  // Summon results.
+  ComponentRegistry::Register<AlertCallDressView>("AlertCallDressView");
+  ComponentRegistry::Register<AlertGetEquipLossView>("AlertGetEquipLossView");
+  ComponentRegistry::RegisterMethod<AlertGetEquipLossView>("AlertGetEquipLossView", "VoideClick",
+                                                           &AlertGetEquipLossView::VoideClick);
+  ComponentRegistry::RegisterMethod<AlertGetEquipLossView>("AlertGetEquipLossView", "CultivationClick",
+                                                           &AlertGetEquipLossView::CultivationClick);
+  ComponentRegistry::Register<AlertGetGuaranteed>("AlertGetGuaranteed");
+  ComponentRegistry::Register<AlertCollectDressView>("AlertCollectDressView");
 }

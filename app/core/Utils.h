@@ -22,6 +22,7 @@ class LandVo;
 class PicIconVo;
 class BlindBoxVo;
 class MaterialVo;
+class ItemVo;
 namespace bw {
 class GameObject;
 class Sprite;
@@ -125,6 +126,22 @@ class Utils {
   // Adds the piece to (or takes one occurrence from) the part's new-clothes
   // list, then refreshes the badge type's widgets.
   static void RefreshClotheRedDot(RedDotType type, int clotheId, bool isAdd);
+
+  // Summon draws (defined in dressing/UtilsSummon.cpp) ---------------------
+  // The summoned piece of the suit whose clothes ids begin with the first
+  // three characters of id: every clothes record so named is a candidate,
+  // weighted by its get_percent; null when none is.
+  static std::shared_ptr<ClothesVo> GetProduceEquipVo(const std::string& id);
+  // r = RandomNum(0, weight); the first index whose running total of
+  // wightList reaches r, else 0. So entry 0 wins 0..w0, entry i wins the
+  // running total before it (exclusive) to its own (inclusive).
+  static int getWeight(int weight, const std::vector<int>& wightList);
+  // One of the seed's item ids, each equally likely, as its item record;
+  // null when the seed lists none or the item table lacks it.
+  static std::shared_ptr<ItemVo> GetProduceConstellation(const SeedVo& sdVo);
+  // The hair, hat, dress and coat pieces a seed's suit prefix can give, in
+  // table order (the seed shop's preview).
+  static std::vector<std::shared_ptr<ClothesVo>> GetSeedShowEquip(const std::string& id);
 
   // Purchases (app/screens/UtilsPurchases.cpp) ----------------------------
   // Price types of the goods purchases: 1 coins, 2 diamonds, 3 a rewarded
