@@ -2,10 +2,18 @@
 
 #include "app/core/Texture2DPool.h"
 #include "dressing/DressingScriptCommands.h"
+#include "dressing/AlertByeingView.h"
 #include "dressing/AlertCallDressView.h"
 #include "dressing/AlertCollectDressView.h"
 #include "dressing/AlertGetEquipLossView.h"
 #include "dressing/AlertGetGuaranteed.h"
+#include "dressing/EquipByChallengeScript.h"
+#include "dressing/EquipByColorScript.h"
+#include "dressing/EquipPhotoScript.h"
+#include "dressing/EquipScript.h"
+#include "dressing/MakeUpItem.h"
+#include "dressing/WinMakeup.h"
+#include "dressing/equipPrefabScript.h"
 
 #include "dressing/PlayerByChallengeScript.h"
 #include "dressing/PlayerMakeUpScript.h"
@@ -44,6 +52,20 @@ void RegisterDressingScreens() {
        [](std::shared_ptr<bw::Texture> texture, const std::string& name) {
          if (Texture2DPool* pool = Texture2DPool::Instance()) pool->CreateObject(std::move(texture), name);
        }});
+  // Wardrobe lists and their cells.
+  ComponentRegistry::Register<EquipScript>("EquipScript");
+  ComponentRegistry::Register<EquipPhotoScript>("EquipPhotoScript");
+  ComponentRegistry::Register<EquipByChallengeScript>("EquipByChallengeScript");
+  ComponentRegistry::Register<EquipByColorScript>("EquipByColorScript");
+  ComponentRegistry::Register<equipPrefabScript>("equipPrefabScript");
+  ComponentRegistry::RegisterMethod<equipPrefabScript>("equipPrefabScript", "byeBtnClick", &equipPrefabScript::byeBtnClick);
+  ComponentRegistry::Register<equipByChallengePrefab>("equipByChallengePrefab");
+  // Makeup and dyeing.
+  ComponentRegistry::Register<WinMakeup>("WinMakeup");
+  ComponentRegistry::Register<MakeUpItem>("MakeUpItem");
+  ComponentRegistry::Register<AlertByeingView>("AlertByeingView");
+  ComponentRegistry::RegisterMethod<AlertByeingView>("AlertByeingView", "MakingEquip", &AlertByeingView::MakingEquip);
+  ComponentRegistry::RegisterMethod<AlertByeingView>("AlertByeingView", "WearEquip", &AlertByeingView::WearEquip);
   // Summon results.
   ComponentRegistry::Register<AlertCallDressView>("AlertCallDressView");
   ComponentRegistry::Register<AlertGetEquipLossView>("AlertGetEquipLossView");
