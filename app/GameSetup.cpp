@@ -17,8 +17,11 @@
 #include "data/clocks/SeasonTimeMgr.h"
 #include "data/player/PlayerDataHooks.h"
 #include "data/player/PlayerScriptCommands.h"
+#include "dressing/DressingHooks.h"
 #include "dressing/DressingScreens.h"
 #include "garden/ElfHangUpMgr.h"
+#include "garden/FlowerPotMgr.h"
+#include "home/PopupMgr.h"
 #include "garden/GardenScreens.h"
 #include "garden/GardenHubScriptCommands.h"
 #include "garden/GardenScriptCommands.h"
@@ -66,6 +69,45 @@ void InstallPlayerDataHooks() {
   hooks.levelReached = [](int level, const std::string& unlockId) { LevelUpChain::Push(level, unlockId); };
   hooks.unlockClosed = [] { LevelUpChain::CallBack(); };
   PlayerDataHooks::Install(std::move(hooks));
+}
+
+// The wardrobe, makeup and summon screens call up through these: the
+// garden's flower pots, the challenge reminder, the rookie tasks and the
+// guide overlay.
+void InstallDressingHooks() {
+  DressingHooks hooks;
+  hooks.flowerPot = [](int landKey) -> std::shared_ptr<FlowerPotVo> {
+    FlowerPotMgr* pots = FlowerPotMgr::Instance();
+    return pots ? pots->GetFlowerPotVo(pots->GetFlowerPotLevel(landKey)) : nullptr;
+  };
+  hooks.challengeLevelReady = [] {
+    PopupMgr* popups = PopupMgr::Instance();
+    return popups && popups->CheckChallengeLevel();
+  };
+  hooks.rookieTask = [](int type, int value) {
+    if (auto* rookie = RookieMgr::Instance())
+      rookie->CompleteRookieTask(static_cast<RookieMgr::ROOKIE_TASK_TYPE>(type), value);
+  };
+  auto guide = []() -> AlertLoginGuid* {
+    bw::GameObject* go = Core::Managers::UIMgr::g_Ins().GetAlertComponentByName("AlertLoginGuid");
+    return go ? go->GetComponent<AlertLoginGuid>() : nullptr;
+  };
+  hooks.guideClick = [guide] {
+    if (AlertLoginGuid* g = guide()) g->Click();
+  };
+  hooks.guideUpdate = [guide](int step) {
+    if (AlertLoginGuid* g = guide()) g->UpdateGuid(step);
+  };
+  hooks.guideHideHand = [guide] {
+    if (AlertLoginGuid* g = guide()) g->HideHand();
+  };
+  hooks.makeUpGuide = [guide] {
+    if (AlertLoginGuid* g = guide()) g->MakeUpGuid();
+  };
+  hooks.colorChallengeGuideFine = [guide] {
+    if (AlertLoginGuid* g = guide()) g->ColorChallengeGuideFine();
+  };
+  DressingHooks::Install(std::move(hooks));
 }
 
 void InstallClockHooks() {
@@ -148,6 +190,7 @@ void InstallGame() {
   InstallPlayerDataHooks();
   InstallPlayerScriptCommands();
   InstallClockHooks();
+  InstallDressingHooks();
   InstallHudHooks();
   InstallGardenTaskHooks();
   GameEnter::AddStartupHook(InstallStateManagerStartup);

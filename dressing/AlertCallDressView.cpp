@@ -8,6 +8,7 @@
 #include "app/services/AdFunction.h"
 #include "app/services/AdMessageBodies.h"
 #include "app/services/MusicMgr.h"
+#include "app/scene/SceneMgr.h"
 #include "app/services/SDKMgr.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
@@ -367,7 +368,12 @@ void AlertCallDressView::ToMainScene() {
   auto& ui = UIMgr::g_Ins();
   ui.CloseAlert(m_WinName);
   PlayClickEffect();
-  ShowMainScene();
+  auto& scenes = Core::Managers::SceneMgr::g_Ins();
+  if (scenes.SceneName() == "GrowFlowersScene") {
+    scenes.ChangeScene("MainScene", false, [] { ShowMainScene(); }, false);
+  } else {
+    ShowMainScene();
+  }
   if (ui.IsExitsAlert("WinBlindBoxView")) ui.CloseAlert("WinBlindBoxView");
 }
 

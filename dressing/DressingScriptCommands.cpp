@@ -1,14 +1,27 @@
 #include "dressing/DressingScriptCommands.h"
 
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <memory>
+
 #include "app/core/MessageCenter.h"
 #include "app/core/MessageName.h"
 #include "app/core/Utils.h"
+#include "app/ui/UIMgr.h"
+#include "data/player/PlayerDataUtil.h"
 #include "data/tables/ClothesVo.h"
+#include "dressing/AlertCallDressView.h"
+#include "dressing/AlertGetEquipLossView.h"
 #include "dressing/SpineChage.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/render/ScriptRunner.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace {
+using Core::Managers::UIMgr;
+
 SpineChage* HomeDresser() {
   bw::World* w = bw::World::Current();
   bw::GameObject* windows = w ? bw::UiCanvas::Find(*w).windows : nullptr;
@@ -56,9 +69,134 @@ bool TakeOff(const std::vector<std::string>& a, std::string& why) {
   Gesture(a[1]);
   return true;
 }
+
+
+bool Number(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+
+// Draws from the queue first, then from plain seeded generators.
+class QueuedRandom : public bw::RandomFacility {
+ public:
+  QueuedRandom(std::deque<int> draws, std::unique_ptr<bw::RandomFacility> next)
+      : draws_(std::move(draws)), next_(std::move(next)) {}
+  void Push(const std::deque<int>& more) { draws_.insert(draws_.end(), more.begin(), more.end()); }
+  std::unique_ptr<bw::Rng> Make(int32_t seed) override {
+    if (draws_.empty()) return next_ ? next_->Make(seed) : bw::RandomFacility::Make(seed);
+    return std::make_unique<Fixed>(this, next_ ? next_->Make(seed) : bw::RandomFacility::Make(seed));
+  }
+
+ private:
+  struct Fixed : bw::Rng {
+    Fixed(QueuedRandom* q, std::unique_ptr<bw::Rng> rest) : queue(q), rest(std::move(rest)) {}
+    int Range(int min, int max) override {
+      if (queue->draws_.empty()) return rest->Range(min, max);
+      int v = queue->draws_.front();
+      queue->draws_.pop_front();
+      return max <= min ? min : std::clamp(v, min, max - 1);
+    }
+    double Next01() override { return rest->Next01(); }
+    QueuedRandom* queue;
+    std::unique_ptr<bw::Rng> rest;
+  };
+  std::deque<int> draws_;
+  std::unique_ptr<bw::RandomFacility> next_;
+};
+
+QueuedRandom* g_queue = nullptr;  // the facility installed by "rolls", while it is the world's
+
+bool Rolls(const std::vector<std::string>& a, std::string& why) {
+  std::deque<int> draws;
+  for (size_t i = 1; i < a.size(); ++i) {
+    int n = 0;
+    if (!Number(a[i], n)) return why = "rolls takes numbers", false;
+    draws.push_back(n);
+  }
+  bw::World* w = bw::World::Current();
+  if (!w) return why = "no world", false;
+  if (g_queue && &w->random() == g_queue) {
+    g_queue->Push(draws);
+    return true;
+  }
+  // After the queue, draws come from plain seeded generators, as by default.
+  auto queue = std::make_unique<QueuedRandom>(std::move(draws), nullptr);
+  g_queue = queue.get();
+  w->SetRandom(std::move(queue));
+  return true;
+}
+
+bool Plot(const std::vector<std::string>& a, SummonPlot& plot, std::string& why) {
+  if (a.size() != 4) return why = a[0] + " takes a seed, a plot id and a land key", false;
+  if (!Utils::SeedData(a[1])) return why = "no seed " + a[1], false;
+  plot = {a[1], a[2], a[3]};
+  return true;
+}
+
+template <class T>
+T* Open(const char* name) {
+  auto& ui = UIMgr::g_Ins();
+  ui.ShowAlert(name);
+  bw::GameObject* go = ui.GetAlertComponentByName(name);
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
+bool Summon(const std::vector<std::string>& a, std::string& why) {
+  SummonPlot plot;
+  if (!Plot(a, plot, why)) return false;
+  auto* view = Open<AlertCallDressView>("AlertCallDressView");
+  if (!view) return why = "the summon result did not open", false;
+  view->init(plot, false);
+  return true;
+}
+
+bool SummonFail(const std::vector<std::string>& a, std::string& why) {
+  SummonPlot plot;
+  if (!Plot(a, plot, why)) return false;
+  auto* view = Open<AlertGetEquipLossView>("AlertGetEquipLossView");
+  if (!view) return why = "the failed summon did not open", false;
+  view->init(plot);
+  return true;
+}
+
+bool BlindBox(const std::vector<std::string>& a, std::string& why) {
+  if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && a[2] != "free")) return why = "blindbox takes a clothes id and free", false;
+  auto piece = Utils::EquipData(a[1]);
+  if (!piece) return why = "no clothes " + a[1], false;
+  auto* view = Open<AlertCallDressView>("AlertCallDressView");
+  if (!view) return why = "the summon result did not open", false;
+  view->BlindBoxInit(piece, a.size() == 3 ? "free" : "");
+  return true;
+}
+
+bool ExpectOwned(const std::vector<std::string>& a, std::string& why) {
+  if (a.size() != 3 || (a[2] != "yes" && a[2] != "no")) return why = "expect-owned takes a clothes id and yes or no", false;
+  const bool owned = Utils::isUserHave(a[1]);
+  if (owned == (a[2] == "yes")) return true;
+  why = a[1] + (owned ? " is owned" : " is not owned");
+  return false;
+}
+
+bool ExpectGuarantee(const std::vector<std::string>& a, std::string& why) {
+  int suit = 0, want = 0;
+  if (a.size() != 3 || !Number(a[1], suit) || !Number(a[2], want)) return why = "expect-guarantee takes a suit and a number", false;
+  auto counters = PlayerDataUtil::ClotheGuaranteedDic();
+  const int* c = counters ? counters->Find(suit) : nullptr;
+  const int have = c ? *c : 0;
+  if (have == want) return true;
+  why = "the counter of suit " + a[1] + " is " + std::to_string(have);
+  return false;
+}
+
 }  // namespace
 
 void InstallDressingScriptCommands() {
   bw::ScriptRunner::AddCommand("wear", Wear);
   bw::ScriptRunner::AddCommand("take-off", TakeOff);
+  bw::ScriptRunner::AddCommand("summon", Summon);
+  bw::ScriptRunner::AddCommand("summon-fail", SummonFail);
+  bw::ScriptRunner::AddCommand("blindbox", BlindBox);
+  bw::ScriptRunner::AddCommand("rolls", Rolls);
+  bw::ScriptRunner::AddCommand("expect-owned", ExpectOwned);
+  bw::ScriptRunner::AddCommand("expect-guarantee", ExpectGuarantee);
 }

@@ -414,3 +414,29 @@ void AlertLoginGuid::HideGuidBtn(bw::GameObject* btn) {
   isGuid = false;
   if (auto* c = btn ? btn->GetComponent<bw::Canvas>() : nullptr) c->SetOverrideSorting(false);
 }
+
+// ---- Feature guides started by the wardrobe ----
+
+void AlertLoginGuid::MakeUpGuid() {
+  PlayerDataUtil::Guid(1080);
+  auto markers = PlayerDataUtil::FunctionGuid();
+  if (!markers) markers = NewList<SavedText>();
+  if (!PlayerDataUtil::IsGuid("1080")) markers->push_back(SavedText("1080"));
+  PlayerDataUtil::FunctionGuid(markers);
+  ShowText(PlayerDataUtil::GetGuidVo(1080).get());
+}
+
+void AlertLoginGuid::ColorChallengeGuideFine() {
+  if (PlayerDataUtil::Guid() != 1039) return;
+  PlayerDataUtil::Guid(1046);
+  auto& ui = UIMgr::g_Ins();
+  if (bw::GameObject* hub = ui.IsExistWin("WinMainBg") ? ui.GetWinComponentByName("WinMainBg") : nullptr)
+    if (bw::GameObject* content = hub->Find("WinMain/DressUpObj/Image/Scroll View/Viewport/Content"))
+      for (size_t i = 0; i < content->ChildCount(); ++i)
+        if (content->Child(i)->activeSelf()) {
+          if (bw::GameObject* dye = content->Child(i)->Find("byebtn")) HideGuidBtn(dye);
+          break;
+        }
+  HideHand();
+  ShowText(PlayerDataUtil::GetGuidVo(1039).get());
+}

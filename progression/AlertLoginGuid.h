@@ -62,6 +62,12 @@ class AlertLoginGuid : public Kesto::UI::BaseAlert {
   // The overlay tap of the feature guides: ignored while a lifted button
   // holds the hand.
   void GongNengClick();
+  // The makeup guide: step and marker "1080", the guide with the text of
+  // step 1080.
+  void MakeUpGuid();
+  // At step 1039 only: step 1046, the first wardrobe cell's dye button
+  // drops back below the dimmer, the hand goes and the text of 1039 shows.
+  void ColorChallengeGuideFine();
 
   bw::GameObject* HandObject() const { return hand; }
   bw::GameObject* Sparkle() const { return sparkle; }

@@ -13,6 +13,7 @@
 #include "data/tables/ClothesVo.h"
 #include "data/tables/SeedVo.h"
 #include "data/tables/JsonDic.h"
+#include "data/tables/SuitVo.h"
 #include "data/tables/JsonUtils.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
@@ -214,6 +215,13 @@ class Applier {
       f.IsStartElf = true;
       f.StartElfType = static_cast<int>(level);
       f.ElfStartTime = NowMs() - ago * 1000;
+    } else if (op == "guarantee") {
+      int64_t suit = 0, n = 0;
+      if (!Ints(l, 2, {&suit, &n})) return false;
+      if (!JsonDic::dicSuit.Get(static_cast<int>(suit))) return Fail("no suit " + std::to_string(suit));
+      if (n < 0) return Fail("a guarantee counter is not negative");
+      if (!f.ClotheGuaranteedDic) f.ClotheGuaranteedDic = NewDic<int, int>();
+      f.ClotheGuaranteedDic->Set(static_cast<int>(suit), static_cast<int>(n));
     } else if (op == "started") {
       int64_t m = 0;
       if (!Ints(l, 1, {&m})) return false;

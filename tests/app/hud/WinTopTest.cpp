@@ -411,7 +411,9 @@ TEST_F(WinTopTest, EachButtonOpensItsScreen) {
   for (const auto& [path, screen] : cases) {
     asked.clear();
     root->Find(path)->GetComponent<bw::Button>()->Press();
-    EXPECT_EQ(asked, std::vector<std::string>{screen}) << path;
+    // A screen may open its own guide after it (the makeup editor does).
+    ASSERT_FALSE(asked.empty()) << path;
+    EXPECT_EQ(asked.front(), screen) << path;
     ui().CloseAllAlert();
   }
 
