@@ -40,7 +40,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& s) {
 }  // namespace
 
 void EquipListBase::ReadTemplateFields(const bw::TemplateFields& fields) {
-  imgPrefab = fields.GetObject("imgPrefab");
+  cellTemplate_ = fields.GetTemplate("imgPrefab");
+  if (!cellTemplate_) imgPrefab = fields.GetObject("imgPrefab");
   if (bw::GameObject* go = fields.GetObject("spineChange")) spineChange = go->GetComponent<CharacterDresser>();
   Scrollbar = fields.GetComponentRef<bw::Scrollbar>("Scrollbar");
 }
@@ -50,6 +51,10 @@ void EquipListBase::Awake() {
   for (bw::GameObject* go = gameObject()->parent(); go && !recycle_; go = go->parent())
     recycle_ = go->GetComponent<bw::RecycleList>();
   if (recycle_) {
+    // A cell template named by path: one hidden copy beside the scroll view
+    // is the cell the recycling list copies.
+    if (!imgPrefab && cellTemplate_)
+      if ((imgPrefab = cellTemplate_->Instantiate(world(), recycle_->gameObject()))) imgPrefab->SetActive(false);
     if (imgPrefab && recycle_->itemTemplate() != imgPrefab) recycle_->SetItemTemplate(imgPrefab);
     if (!imgPrefab) imgPrefab = recycle_->itemTemplate();
     recycle_->SetItemRenderer([this](bw::GameObject* cell, int i) { RenderCell(cell, i); }, this);

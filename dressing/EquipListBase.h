@@ -10,7 +10,7 @@
 // RecycleList makes only the cells in sight and refills them as they
 // scroll, so the list keeps one item per owned piece and the cells show
 // items. Template fields: "imgPrefab" (ref to the cell, the recycling
-// list's item), "spineChange" (ref to the character's dresser object),
+// list's item, or a cell template by path), "spineChange" (ref to the character's dresser object),
 // "Scrollbar" (ref to the vertical scrollbar).
 #include <memory>
 #include <string>
@@ -27,6 +27,7 @@ class clothescolorVo;
 class equipByChallengePrefab;
 namespace bw {
 class RecycleList;
+class UiTemplate;
 class Scrollbar;
 }  // namespace bw
 
@@ -102,5 +103,6 @@ class EquipListBase : public bw::Component, public bw::ITemplateFields {
 
  private:
   bw::RecycleList* recycle_ = nullptr;
+  std::shared_ptr<const bw::UiTemplate> cellTemplate_;
   bool listening_ = false;
 };
