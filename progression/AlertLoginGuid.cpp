@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "home/WinMainBg.h"
 #include "progression/LevelUpChain.h"
 #include "progression/TutorialSteps.h"
 #include "progression/TutorialTargets.h"
@@ -430,13 +431,9 @@ void AlertLoginGuid::ColorChallengeGuideFine() {
   if (PlayerDataUtil::Guid() != 1039) return;
   PlayerDataUtil::Guid(1046);
   auto& ui = UIMgr::g_Ins();
-  if (bw::GameObject* hub = ui.IsExistWin("WinMainBg") ? ui.GetWinComponentByName("WinMainBg") : nullptr)
-    if (bw::GameObject* content = hub->Find("WinMain/DressUpObj/Image/Scroll View/Viewport/Content"))
-      for (size_t i = 0; i < content->ChildCount(); ++i)
-        if (content->Child(i)->activeSelf()) {
-          if (bw::GameObject* dye = content->Child(i)->Find("byebtn")) HideGuidBtn(dye);
-          break;
-        }
+  bw::GameObject* hub = ui.IsExistWin("WinMainBg") ? ui.GetWinComponentByName("WinMainBg") : nullptr;
+  if (auto* main = hub ? hub->GetComponent<WinMainBg>() : nullptr)
+    if (bw::GameObject* dye = main->GetDressItemColor()) HideGuidBtn(dye);
   HideHand();
   ShowText(PlayerDataUtil::GetGuidVo(1039).get());
 }
