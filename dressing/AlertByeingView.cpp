@@ -78,6 +78,7 @@ void AlertByeingView::init(const std::string& id) {
     bw::GameObject* copy = bw::InstantiateUi(colorBtnPre, colorNode);
     if (!copy) continue;
     copy->SetActive(true);
+    copy->SetName("color_" + std::to_string(i));  // option i: 0 the base colour
     auto* node = copy->AddComponent<ColorNode>();
     EventTriggerListener* relay = EventTriggerListener::Get(copy);
     relay->RemoveAllListeners();

@@ -1,9 +1,6 @@
 #include "dressing/DressingScriptCommands.h"
 
-#include <algorithm>
 #include <charconv>
-#include <deque>
-#include <memory>
 
 #include "app/core/MessageCenter.h"
 #include "app/core/MessageName.h"
@@ -14,7 +11,6 @@
 #include "dressing/AlertCallDressView.h"
 #include "dressing/AlertGetEquipLossView.h"
 #include "dressing/SpineChage.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/ScriptRunner.h"
 #include "engine/ui/UiCanvas.h"
@@ -74,56 +70,6 @@ bool TakeOff(const std::vector<std::string>& a, std::string& why) {
 bool Number(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && out >= 0;
-}
-
-// Draws from the queue first, then from plain seeded generators.
-class QueuedRandom : public bw::RandomFacility {
- public:
-  QueuedRandom(std::deque<int> draws, std::unique_ptr<bw::RandomFacility> next)
-      : draws_(std::move(draws)), next_(std::move(next)) {}
-  void Push(const std::deque<int>& more) { draws_.insert(draws_.end(), more.begin(), more.end()); }
-  std::unique_ptr<bw::Rng> Make(int32_t seed) override {
-    if (draws_.empty()) return next_ ? next_->Make(seed) : bw::RandomFacility::Make(seed);
-    return std::make_unique<Fixed>(this, next_ ? next_->Make(seed) : bw::RandomFacility::Make(seed));
-  }
-
- private:
-  struct Fixed : bw::Rng {
-    Fixed(QueuedRandom* q, std::unique_ptr<bw::Rng> rest) : queue(q), rest(std::move(rest)) {}
-    int Range(int min, int max) override {
-      if (queue->draws_.empty()) return rest->Range(min, max);
-      int v = queue->draws_.front();
-      queue->draws_.pop_front();
-      return max <= min ? min : std::clamp(v, min, max - 1);
-    }
-    double Next01() override { return rest->Next01(); }
-    QueuedRandom* queue;
-    std::unique_ptr<bw::Rng> rest;
-  };
-  std::deque<int> draws_;
-  std::unique_ptr<bw::RandomFacility> next_;
-};
-
-QueuedRandom* g_queue = nullptr;  // the facility installed by "rolls", while it is the world's
-
-bool Rolls(const std::vector<std::string>& a, std::string& why) {
-  std::deque<int> draws;
-  for (size_t i = 1; i < a.size(); ++i) {
-    int n = 0;
-    if (!Number(a[i], n)) return why = "rolls takes numbers", false;
-    draws.push_back(n);
-  }
-  bw::World* w = bw::World::Current();
-  if (!w) return why = "no world", false;
-  if (g_queue && &w->random() == g_queue) {
-    g_queue->Push(draws);
-    return true;
-  }
-  // After the queue, draws come from plain seeded generators, as by default.
-  auto queue = std::make_unique<QueuedRandom>(std::move(draws), nullptr);
-  g_queue = queue.get();
-  w->SetRandom(std::move(queue));
-  return true;
 }
 
 bool Plot(const std::vector<std::string>& a, SummonPlot& plot, std::string& why) {
@@ -188,6 +134,36 @@ bool ExpectGuarantee(const std::vector<std::string>& a, std::string& why) {
   return false;
 }
 
+
+bool ExpectWorn(const std::vector<std::string>& a, std::string& why) {
+  if (a.size() != 3 || (a[2] != "yes" && a[2] != "no")) return why = "expect-worn takes an id and yes or no", false;
+  bool worn = false;
+  if (auto slots = PlayerDataUtil::SlotLsit())
+    for (const auto& s : *slots)
+      if (s && static_cast<const std::string&>(s->equipID) == a[1]) worn = true;
+  if (worn == (a[2] == "yes")) return true;
+  why = a[1] + (worn ? " is worn" : " is not worn");
+  return false;
+}
+
+bool ExpectMakeup(const std::vector<std::string>& a, std::string& why) {
+  int want = 0;
+  if (a.size() != 3 || !Number(a[2], want)) return why = "expect-makeup takes face, eye or eyecolor and an id", false;
+  int have = 0;
+  if (a[1] == "face") {
+    have = PlayerDataUtil::UserFaceID();
+  } else if (a[1] == "eye") {
+    have = PlayerDataUtil::UserEyeID();
+  } else if (a[1] == "eyecolor") {
+    have = PlayerDataUtil::UserEyesColorID();
+  } else {
+    return why = "expect-makeup takes face, eye or eyecolor", false;
+  }
+  if (have == want) return true;
+  why = "the chosen " + a[1] + " is " + std::to_string(have);
+  return false;
+}
+
 }  // namespace
 
 void InstallDressingScriptCommands() {
@@ -196,7 +172,8 @@ void InstallDressingScriptCommands() {
   bw::ScriptRunner::AddCommand("summon", Summon);
   bw::ScriptRunner::AddCommand("summon-fail", SummonFail);
   bw::ScriptRunner::AddCommand("blindbox", BlindBox);
-  bw::ScriptRunner::AddCommand("rolls", Rolls);
   bw::ScriptRunner::AddCommand("expect-owned", ExpectOwned);
   bw::ScriptRunner::AddCommand("expect-guarantee", ExpectGuarantee);
+  bw::ScriptRunner::AddCommand("expect-worn", ExpectWorn);
+  bw::ScriptRunner::AddCommand("expect-makeup", ExpectMakeup);
 }

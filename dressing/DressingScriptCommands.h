@@ -12,7 +12,8 @@
 //                               harvest pop-up opens it after the payment
 //   summon-fail SEED PLOT LAND  the failed summon
 //   blindbox CLOTHES [free]     a blind-box result
-//   rolls N ...                 the next random draws, in order
 //   expect-owned ID yes|no      whether a clothes piece is owned
 //   expect-guarantee SUIT N     a suit's summon guarantee counter
+//   expect-worn ID yes|no       whether the saved look records that piece
+//   expect-makeup face|eye|eyecolor ID   the chosen makeup
 void InstallDressingScriptCommands();

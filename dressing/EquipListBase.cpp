@@ -168,6 +168,7 @@ void EquipListBase::RenderCell(bw::GameObject* cell, int i) {
   auto* c = cell->GetComponent<equipByChallengePrefab>();
   if (!c) return;
   const Item& item = items[static_cast<size_t>(i)];
+  cell->SetName(item.id);  // a cell is found by the piece it shows
   c->index = i;
   c->id = item.id;
   c->type = item.type;

@@ -122,14 +122,18 @@ void WinMakeup::initInfo() {
 
 void WinMakeup::showFace(const std::shared_ptr<faceVo>& vo) {
   if (!makeUpItem || !faceContent) return;
-  if (bw::GameObject* cell = makeUpItem->Instantiate(world(), faceContent))
+  if (bw::GameObject* cell = makeUpItem->Instantiate(world(), faceContent)) {
+    cell->SetName("FACE" + std::to_string(vo->id));  // a cell is found by its ownership key
     if (auto* item = cell->GetComponent<MakeUpItem>()) item->initFace(vo);
+  }
 }
 
 void WinMakeup::showEyes(const std::shared_ptr<faceVo>& vo) {
   if (!makeUpItem || !eyeContent) return;
-  if (bw::GameObject* cell = makeUpItem->Instantiate(world(), eyeContent))
+  if (bw::GameObject* cell = makeUpItem->Instantiate(world(), eyeContent)) {
+    cell->SetName("EYE" + std::to_string(vo->id));
     if (auto* item = cell->GetComponent<MakeUpItem>()) item->initFace(vo);
+  }
 }
 
 void WinMakeup::AddColours(const std::string& colorId) {
@@ -139,6 +143,7 @@ void WinMakeup::AddColours(const std::string& colorId) {
     bw::GameObject* cell = makeUpItem->Instantiate(world(), eyeColorContent);
     auto* item = cell ? cell->GetComponent<MakeUpItem>() : nullptr;
     if (!item) continue;
+    cell->SetName("EYECOLOR" + std::to_string(id));
     if (auto eye = JsonDic::dicEyes.Get(id)) {
       item->initEyes(eye);
     } else {

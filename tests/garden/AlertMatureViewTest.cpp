@@ -46,7 +46,9 @@ TEST_F(AlertMatureViewTest, ARankFiveFlowerOffersOnlyCoinsForOneOfItsItems) {
   EXPECT_TRUE(Shown("AlertMatureView/Bg/coinsBg1"));
   Press("AlertMatureView/Bg/coinsBg1/CoinsBtn1");
   EXPECT_EQ(PlayerDataUtil::Coins(), 1000 - Seed("501")->sum_coins);
-  EXPECT_EQ(DrawsLeft(), 1u);
+  // A roll of 100 would have failed: the summon went straight to its result.
+  EXPECT_TRUE(ui().IsExitsAlert("AlertCallDressView"));
+  EXPECT_FALSE(ui().IsExitsAlert("AlertGetEquipLossView"));
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(reports, (std::vector<std::pair<Rookie, int>>{{Rookie::HARVEST_SEEDS, 501}}));
   EXPECT_EQ(FindEvent("gold_consume"), nullptr);
@@ -105,8 +107,11 @@ TEST_F(AlertMatureViewTest, DiamondsAlwaysSucceedAndPayTheirPrice) {
   Draws({100});
   Harvest();
   Press(kDiamonds);
+  // A roll of 100 would have failed: the summon went straight to its result
+  // (whose refund of a duplicate, if any, is paid in coins).
+  EXPECT_TRUE(ui().IsExitsAlert("AlertCallDressView"));
+  EXPECT_FALSE(ui().IsExitsAlert("AlertGetEquipLossView"));
   EXPECT_EQ(PlayerDataUtil::Diamont(), 25);
-  EXPECT_EQ(DrawsLeft(), 1u) << "no roll";
   EXPECT_FALSE(IsOpen());
   ASSERT_NE(FindEvent("plant_callmold"), nullptr);
   const Event* e = FindEvent("gem_consume");
@@ -153,6 +158,9 @@ TEST_F(AlertMatureViewTest, TutorialStepsGateTheCoinButtonThePriceAndTheClose) {
   for (const Case& c : cases) {
     PlayerDataUtil::Guid(c.step);
     SetCoins(1000);
+    // Nothing owned: each summon gives a new piece, so no duplicate's refund
+    // mixes with the price.
+    if (auto owned = PlayerDataUtil::EquipList()) owned->clear();
     Harvest();
     EXPECT_EQ(TextAt("AlertMatureView/Bg/dicBg/DicBtn/sp_txt_1") == "免费", c.free) << c.step;
     ui().GetAlertComponentByName("AlertMatureView")->GetComponent<AlertMatureView>()->ClickCloseBtn(nullptr);
