@@ -13,6 +13,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "bench/GameFromFixture.h"
 #include "app/GameEnter.h"
 #include "app/GameSetup.h"
 #include "app/core/MessageCenter.h"
@@ -29,7 +30,6 @@
 #include "engine/ui/UiCanvas.h"
 #include "garden/ElfHangUpMgr.h"
 #include "garden/FlowerScript.h"
-#include "tools/save/SaveFixture.h"
 
 namespace {
 
@@ -57,32 +57,10 @@ struct Game {
   CountdownText* countdown = nullptr;
 
   Game() {
-    bw::Log::SetMinLevel(bw::LogLevel::Error);
-    auto dir = std::filesystem::temp_directory_path() / ("bloomwear-bench-garden-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    bw::Paths::SetDataDir(dir.string());
-    std::string error;
-    {
-      bw::World scratch(std::make_unique<bw::FakeClock>());
-      if (!SaveFixture::Write("name 晚风里的花\nidentity verified adult\nprotocol yes\nguide OpenAnim\nstep 10000\n"
-                              "level 30\ncoins 900000\ndiamonds 5000\nown-clothes all\n",
-                              &error)) {
-        std::fprintf(stderr, "fixture: %s\n", error.c_str());
-        std::exit(1);
-      }
-    }
-    // The game starts afresh and loads what the fixture wrote.
-    bw::Resets::ResetAll();
-    bw::Paths::SetDataDir(dir.string());
-    bw::Log::SetMinLevel(bw::LogLevel::Error);
-    InstallGame();
-    auto c = std::make_unique<bw::FakeClock>();
-    clock = c.get();
-    world = std::make_unique<bw::World>(std::move(c));
-    bw::UiCanvas::Create(*world);
-    bw::GameObject* entry = world->CreateObject("GameEnter");
-    world->DontDestroyOnLoad(entry);
-    entry->AddComponent<GameEnter>();
+    world = StartGameFromFixture("garden",
+                                 "name 晚风里的花\nidentity verified adult\nprotocol yes\nguide OpenAnim\nstep 10000\n"
+                                 "level 30\ncoins 900000\ndiamonds 5000\nown-clothes all\n",
+                                 clock);
     // Past the start-up gate: its loading window would go on to a scene
     // change a second later and close the garden being timed.
     UIMgr::g_Ins().CloseAllAlert();

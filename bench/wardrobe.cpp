@@ -7,25 +7,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
-#include "app/GameEnter.h"
-#include "app/GameSetup.h"
 #include "app/ui/UIMgr.h"
+#include "bench/GameFromFixture.h"
 #include "data/player/SaveFile.h"
 #include "dressing/EquipScript.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Singletons.h"
 #include "engine/core/World.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiCanvas.h"
 #include "home/WinMainBg.h"
-#include "tools/save/SaveFixture.h"
 
 namespace {
 
@@ -38,34 +31,16 @@ struct Game {
   bw::ScrollRect* scroll = nullptr;
 
   Game() {
-    bw::Log::SetMinLevel(bw::LogLevel::Error);
-    auto dir = std::filesystem::temp_directory_path() / ("bloomwear-bench-wardrobe-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    bw::Paths::SetDataDir(dir.string());
-    std::string error;
-    {
-      bw::World scratch(std::make_unique<bw::FakeClock>());
-      if (!SaveFixture::Write("name 晚风里的花\nidentity verified adult\nprotocol yes\nguide OpenAnim\nguide 1080\n"
-                              "step 10000\nlevel 30\ncoins 900000\ndiamonds 5000\nown-clothes all\n",
-                              &error)) {
-        std::fprintf(stderr, "fixture: %s\n", error.c_str());
-        std::exit(1);
-      }
-    }
-    bw::Resets::ResetAll();
-    bw::Paths::SetDataDir(dir.string());
-    bw::Log::SetMinLevel(bw::LogLevel::Error);
-    InstallGame();
-    auto c = std::make_unique<bw::FakeClock>();
-    clock = c.get();
-    world = std::make_unique<bw::World>(std::move(c));
-    bw::UiCanvas::Create(*world);
-    bw::GameObject* entry = world->CreateObject("GameEnter");
-    world->DontDestroyOnLoad(entry);
-    entry->AddComponent<GameEnter>();
+    world = StartGameFromFixture("wardrobe",
+                                 "name 晚风里的花\nidentity verified adult\nprotocol yes\nguide OpenAnim\nguide 1080\n"
+                                 "step 10000\nlevel 30\ncoins 900000\ndiamonds 5000\nown-clothes all\n",
+                                 clock);
     SaveFile::FlushToDisk() = false;
+    // The loading window goes on to the main scene with its hub after a
+    // second, as for any returning player.
+    for (int i = 0; i < 120; ++i) Frame();
+    if (!UIMgr::g_Ins().IsExistWin("WinMainBg")) UIMgr::g_Ins().ShowWin("WinMainBg");
     UIMgr::g_Ins().CloseAllAlert();
-    UIMgr::g_Ins().ShowWin("WinMainBg");
     Frame();
     bw::GameObject* go = UIMgr::g_Ins().GetWinComponentByName("WinMainBg");
     hub = go ? go->GetComponent<WinMainBg>() : nullptr;
