@@ -8,9 +8,11 @@
 
 #include "app/core/Utils.h"
 #include "app/screens/AlertGet.h"
+#include "data/tables/FurnitureVo.h"
 #include "data/tables/ItemVo.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/JsonUtils.h"
+#include "data/tables/MaterialVo.h"
 #include "data/tables/SeedVo.h"
 #include "data/tables/UnlockVo.h"
 #include "progression/AlertUnlock.h"
@@ -51,6 +53,15 @@ TEST_F(PopupIconsTest, EveryRewardOfTheItemAndSeedTablesShowsItsIcon) {
   // The seed cell: the rank's packet with the flower's own icon on it.
   for (auto& [id, seed] : JsonDic::dicSeed) CheckRewards("reward_seeds+" + id + "_1");
   EXPECT_TRUE(missing.empty()) << missing.size() << " reward icons missing:" << Missing();
+}
+
+TEST_F(PopupIconsTest, EveryBuildingMaterialAndFurniturePieceShowsItsIcon) {
+  ASSERT_FALSE(JsonDic::dicMaterial.empty());
+  ASSERT_FALSE(JsonDic::dicFurniture.empty());
+  for (auto& [id, material] : JsonDic::dicMaterial) CheckRewards("reward_material+" + id + "_1");
+  for (auto& [room, pieces] : JsonDic::dicFurniture)
+    for (auto& piece : pieces) CheckRewards("reward_furniture+" + piece->IconRes);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " home icons missing:" << Missing();
 }
 
 TEST_F(PopupIconsTest, EveryFeatureOfTheUnlockTableShowsItsIcon) {

@@ -16,6 +16,10 @@ bool DrawFeature(paint::Canvas& c, const std::string& picRes);
 // The seed packet of a rank (1 C .. 6 L) in the colours of that rank's
 // flowers, with a clear window where the flower's own icon goes.
 void DrawPacket(paint::Canvas& c, int rank, const std::vector<std::string>& flowers);
+// A building material (its picture name, "material_<n>").
+bool DrawMaterial(paint::Canvas& c, const std::string& name);
+// A furniture piece, by the piece's name in the furniture table.
+bool DrawFurniture(paint::Canvas& c, const std::string& name);
 // A seed's own icon: its flower in bloom; false for an unknown flower.
 bool DrawSeed(paint::Canvas& c, const std::string& flower);
 

@@ -1,6 +1,6 @@
 // Draws the stand-in icons that the content tables name and no atlas holds
 // yet: items, seed packets and seeds' flowers, the features that open with
-// a level. Each goes into a page of its own beside the atlas the game looks
+// a level, building materials and furniture pieces. Each goes into a page of its own beside the atlas the game looks
 // it up in (<atlas>.icons.png + .json); a name the atlas's own file already
 // holds is left to it, so its owner's art always wins and running this
 // again after such art lands drops the stand-in.
@@ -29,6 +29,8 @@ const char* kItemAtlas = "Texture/IconUI/ItemIcon/ItemIcon";
 const char* kSeedAtlas = "Texture/IconUI/SeedIconUI/SeedIconUI";
 const char* kMenuAtlas = "Texture/MenuUI/MenuUI";
 const char* kPlantAtlas = "Texture/PlantSceneUI/PlantSceneUI";
+const char* kMaterialAtlas = "Texture/EliminationSeceneUI/EliminationSeceneUI";
+const char* kRoomAtlas = "Texture/IconUI/RoomIcon/RoomIcon";
 const char* kRanks[] = {"C", "B", "A", "S", "SP", "L"};
 
 // The records of a content table, in file order.
@@ -161,6 +163,16 @@ int main(int argc, char** argv) {
     if (pic.rfind("zhongzibao_", 0) == 0) continue;
     const char* atlas = pic.rfind("unlock_pot", 0) == 0 ? kPlantAtlas : kMenuAtlas;
     pages.Add(atlas, pic, [&](paint::Canvas& c) { return icons::DrawFeature(c, pic); });
+  }
+
+  // The home: building materials and furniture pieces.
+  for (auto m : Table(root, "friend4store")) {
+    std::string pic = Text(m, "IconPic");
+    pages.Add(kMaterialAtlas, pic, [&](paint::Canvas& c) { return icons::DrawMaterial(c, pic); });
+  }
+  for (auto f : Table(root, "furniture")) {
+    std::string name = Text(f, "name");
+    pages.Add(kRoomAtlas, Text(f, "IconRes"), [&](paint::Canvas& c) { return icons::DrawFurniture(c, name); });
   }
   return pages.Write();
 }
