@@ -15,7 +15,7 @@ class ClothesVo;
 class ColorNode;
 namespace bw {
 class Image;
-class PointerEventData;
+struct PointerEventData;
 class Text;
 }  // namespace bw
 
