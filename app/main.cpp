@@ -4,6 +4,7 @@
 //   bloomwear [--headless] --script FILE [--shots DIR]
 //                                  plays a UI script (see README.md), exit
 //                                  1 when a step fails
+//   --random-seed N                draws repeat from run to run
 #include <SDL.h>
 
 #include <cstdlib>
@@ -35,6 +36,8 @@ struct Options {
   std::string script;
   std::string shots = ".";
   std::string settings;
+  bool fixedRandom = false;
+  uint32_t randomSeed = 0;
   std::vector<std::pair<std::string, std::string>> set;  // --set KEY=VALUE, after the file
 };
 
@@ -75,6 +78,17 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value("--settings");
       if (!v) return false;
       o.settings = v;
+    } else if (a == "--random-seed") {
+      const char* v = value("--random-seed");
+      if (!v) return false;
+      char* end = nullptr;
+      const unsigned long n = std::strtoul(v, &end, 10);
+      if (*end || !*v || n > 0xffffffffUL) {
+        bw::Log::Error("--random-seed takes a whole number, not ", v);
+        return false;
+      }
+      o.fixedRandom = true;
+      o.randomSeed = static_cast<uint32_t>(n);
     } else if (a == "--set") {
       const char* v = value("--set");
       if (!v) return false;
@@ -88,7 +102,7 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--help" || a == "-h") {
       std::printf(
           "usage: bloomwear [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--set KEY=VALUE]...\n"
-          "                 [--script FILE [--shots DIR]]\n");
+          "                 [--script FILE [--shots DIR]] [--random-seed N]\n");
       std::exit(0);
     } else {
       bw::Log::Error("unknown argument ", a);
@@ -125,6 +139,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<bw::Clock> clock;
   if (opt.headless || !opt.script.empty()) clock = std::make_unique<SteppedClock>();
   bw::World world(std::move(clock));
+  // A fixed seed makes every draw repeat from run to run (scripted tests).
+  if (opt.fixedRandom) world.SetRandom(std::make_unique<bw::FixedSeedRandomFacility>(opt.randomSeed));
 
   // The UI canvas with its layer roots and the event system come first, as
   // the entry scene holds them.

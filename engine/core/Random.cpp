@@ -21,4 +21,16 @@ class MtRng : public Rng {
 
 std::unique_ptr<Rng> RandomFacility::Make(int32_t seed) { return std::make_unique<MtRng>(seed); }
 
+std::unique_ptr<Rng> FixedSeedRandomFacility::Make(int32_t) {
+  // Spread the generator's index over the seed space (a 32-bit mix), so
+  // neighbouring generators do not start on neighbouring seeds.
+  uint32_t x = seed_ + 0x9e3779b9u * ++made_;
+  x ^= x >> 16;
+  x *= 0x85ebca6bu;
+  x ^= x >> 13;
+  x *= 0xc2b2ae35u;
+  x ^= x >> 16;
+  return std::make_unique<MtRng>(static_cast<int32_t>(x));
+}
+
 }  // namespace bw

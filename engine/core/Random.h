@@ -22,4 +22,17 @@ class RandomFacility {
   virtual std::unique_ptr<Rng> Make(int32_t seed);
 };
 
+// A facility for runs that must repeat: whatever seed a caller names (game
+// code often seeds from the time of day), the n-th generator asked for is
+// the same in every run started with the same `seed`.
+class FixedSeedRandomFacility : public RandomFacility {
+ public:
+  explicit FixedSeedRandomFacility(uint32_t seed) : seed_(seed) {}
+  std::unique_ptr<Rng> Make(int32_t seed) override;
+
+ private:
+  uint32_t seed_;
+  uint32_t made_ = 0;
+};
+
 }  // namespace bw
