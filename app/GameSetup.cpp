@@ -19,6 +19,8 @@
 #include "data/player/PlayerScriptCommands.h"
 #include "dressing/DressingHooks.h"
 #include "dressing/DressingScreens.h"
+#include "dressing/DressingStartup.h"
+#include "dressing/OutfitMgr.h"
 #include "garden/ElfHangUpMgr.h"
 #include "garden/FlowerPotMgr.h"
 #include "home/PopupMgr.h"
@@ -107,6 +109,10 @@ void InstallDressingHooks() {
   hooks.colorChallengeGuideFine = [guide] {
     if (AlertLoginGuid* g = guide()) g->ColorChallengeGuideFine();
   };
+  hooks.outfitGuide = [] {
+    bw::GameObject* go = Core::Managers::UIMgr::g_Ins().GetAlertComponentByName("AlertLoginGuid");
+    if (auto* overlay = go ? go->GetComponent<AlertLoginGuid>() : nullptr) overlay->OutfitGuid();
+  };
   DressingHooks::Install(std::move(hooks));
 }
 
@@ -144,6 +150,9 @@ void InstallHudHooks() {
     if (IslanderMgr* m = IslanderMgr::Instance()) m->SetIslanderLandingTime(d, time, index);
   };
   hooks.littleFairyWorking = [] { return ElfHangUpMgr::Exists() && ElfHangUpMgr::Instance()->isStart; };
+  hooks.saveOutfit = [] {
+    if (OutfitMgr* outfits = OutfitMgr::Instance()) outfits->SetOutfit();
+  };
   hooks.hideGuideButton = [](bw::GameObject* button) {
     bw::GameObject* guide = Core::Managers::UIMgr::g_Ins().GetAlertComponentByName("AlertLoginGuid");
     if (auto* overlay = guide ? guide->GetComponent<AlertLoginGuid>() : nullptr) overlay->HideGuidBtn(button);
@@ -207,6 +216,7 @@ void InstallGame() {
   GameEnter::AddStartupHook(RegisterHomeScreens);
   GameEnter::AddStartupHook(RegisterProgressionScreens);
   // Each folder's managers into their start-up slots, and its scenes.
+  GameEnter::AddStartupHook(InstallDressingStartup);
   GameEnter::AddStartupHook(InstallGardenStartup);
   GameEnter::AddStartupHook(InstallIslandStartup);
   GameEnter::AddStartupHook(InstallHomeStartup);

@@ -27,6 +27,8 @@ class DressingHooks {
   std::function<void()> guideHideHand;
   std::function<void()> makeUpGuide;
   std::function<void()> colorChallengeGuideFine;
+  // Start the saved-outfit guide on the open overlay.
+  std::function<void()> outfitGuide;
 
   static const DressingHooks& Current();
   static void Install(DressingHooks hooks);

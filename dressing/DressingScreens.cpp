@@ -1,6 +1,9 @@
 #include "dressing/DressingScreens.h"
 
 #include "app/core/Texture2DPool.h"
+#include "dressing/AlertBrandPictorial.h"
+#include "dressing/AlertChangeOutfitName.h"
+#include "dressing/AlertSuitPictorial.h"
 #include "dressing/DressingScriptCommands.h"
 #include "dressing/AlertByeingView.h"
 #include "dressing/AlertCallDressView.h"
@@ -15,6 +18,11 @@
 #include "dressing/WinMakeup.h"
 #include "dressing/equipPrefabScript.h"
 
+#include "dressing/PBBrandClotheItem.h"
+#include "dressing/PBBrandItem.h"
+#include "dressing/PBClotheItem.h"
+#include "dressing/PBFlowerItem.h"
+#include "dressing/PBOutfit.h"
 #include "dressing/PlayerByChallengeScript.h"
 #include "dressing/PlayerMakeUpScript.h"
 #include "dressing/PlayerPhotoScript.h"
@@ -23,6 +31,7 @@
 #include "dressing/SpineChageByChallenge.h"
 #include "dressing/SpineMakeUp.h"
 #include "dressing/SpinePhotoChage.h"
+#include "dressing/WinPictorialBook.h"
 #include "engine/anim/RigClone.h"
 #include "engine/anim/RigGraphic.h"
 #include "engine/audio/AudioSource.h"
@@ -75,4 +84,14 @@ void RegisterDressingScreens() {
                                                            &AlertGetEquipLossView::CultivationClick);
   ComponentRegistry::Register<AlertGetGuaranteed>("AlertGetGuaranteed");
   ComponentRegistry::Register<AlertCollectDressView>("AlertCollectDressView");
+  // Saved outfits and the pictorial book with its cells and pages.
+  ComponentRegistry::Register<AlertChangeOutfitName>("AlertChangeOutfitName");
+  ComponentRegistry::Register<WinPictorialBook>("WinPictorialBook");
+  ComponentRegistry::Register<PBClotheItem>("PBClotheItem");
+  ComponentRegistry::Register<PBFlowerItem>("PBFlowerItem");
+  ComponentRegistry::Register<PBBrandItem>("PBBrandItem");
+  ComponentRegistry::Register<PBBrandClotheItem>("PBBrandClotheItem");
+  ComponentRegistry::Register<PBOutfit>("PBOutfit");
+  ComponentRegistry::Register<AlertSuitPictorial>("AlertSuitPictorial");
+  ComponentRegistry::Register<AlertBrandPictorial>("AlertBrandPictorial");
 }

@@ -382,6 +382,25 @@ void AlertLoginGuid::EndTutorial() {
 
 void AlertLoginGuid::GongNengClick() {
   if (isGuid) return;
+  // The steps at which a feature guide has said its last word.
+  static constexpr int kLastSteps[] = {1019, 1022, 1030, 1045, 1046, 1060, 1071, 1080, 2002, 2031, 2040, 2052, 2060};
+  const int step = PlayerDataUtil::Guid();
+  for (int last : kLastSteps)
+    if (step == last) {
+      UIMgr::g_Ins().CloseAlert(kSelf);
+      return;
+    }
+}
+
+void AlertLoginGuid::FeatureGuide(int step) {
+  featureTaps_ = true;
+  PlayerDataUtil::Guid(step);
+  const std::string marker = std::to_string(step);
+  auto markers = PlayerDataUtil::FunctionGuid();
+  if (!markers) markers = NewList<SavedText>();
+  if (!PlayerDataUtil::IsGuid(marker)) markers->push_back(SavedText(marker));
+  PlayerDataUtil::FunctionGuid(markers);
+  ShowText(PlayerDataUtil::GetGuidVo(step).get());
 }
 
 // ---- Guides on other screens' buttons ----
@@ -416,16 +435,11 @@ void AlertLoginGuid::HideGuidBtn(bw::GameObject* btn) {
   if (auto* c = btn ? btn->GetComponent<bw::Canvas>() : nullptr) c->SetOverrideSorting(false);
 }
 
-// ---- Feature guides started by the wardrobe ----
+// ---- Feature guides started by the wardrobe and the book ----
 
-void AlertLoginGuid::MakeUpGuid() {
-  PlayerDataUtil::Guid(1080);
-  auto markers = PlayerDataUtil::FunctionGuid();
-  if (!markers) markers = NewList<SavedText>();
-  if (!PlayerDataUtil::IsGuid("1080")) markers->push_back(SavedText("1080"));
-  PlayerDataUtil::FunctionGuid(markers);
-  ShowText(PlayerDataUtil::GetGuidVo(1080).get());
-}
+void AlertLoginGuid::MakeUpGuid() { FeatureGuide(1080); }
+
+void AlertLoginGuid::OutfitGuid() { FeatureGuide(1060); }
 
 void AlertLoginGuid::ColorChallengeGuideFine() {
   if (PlayerDataUtil::Guid() != 1039) return;

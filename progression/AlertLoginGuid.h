@@ -60,7 +60,7 @@ class AlertLoginGuid : public Kesto::UI::BaseAlert {
   // Ends the guide on btn: its sorting override goes off.
   void HideGuidBtn(bw::GameObject* btn);
   // The overlay tap of the feature guides: ignored while a lifted button
-  // holds the hand.
+  // holds the hand; at a guide's last text step it closes the overlay.
   void GongNengClick();
   // The makeup guide: step and marker "1080", the guide with the text of
   // step 1080.
@@ -68,6 +68,9 @@ class AlertLoginGuid : public Kesto::UI::BaseAlert {
   // At step 1039 only: step 1046, the first wardrobe cell's dye button
   // drops back below the dimmer, the hand goes and the text of 1039 shows.
   void ColorChallengeGuideFine();
+  // The saved-outfit guide: step and marker "1060" (saved), the guide
+  // character with that step's text; a tap closes it.
+  void OutfitGuid();
 
   bw::GameObject* HandObject() const { return hand; }
   bw::GameObject* Sparkle() const { return sparkle; }
@@ -109,6 +112,9 @@ class AlertLoginGuid : public Kesto::UI::BaseAlert {
   void ShowGuidBtn();
   void ShowMakeUpHand();
   void ShowText(const GuidVo* guidVo);
+  // A feature's one-shot guide: the tutorial step and its marker (saved),
+  // then the step's text, taps going to GongNengClick.
+  void FeatureGuide(int step);
   void HideText();
   void showParticle(bw::GameObject* go);
   void PlaceSparkleAtDressItem();

@@ -1,9 +1,9 @@
 #pragma once
 // A dictionary that keeps its keys in the order they were first added, with
 // hashed look-up. Text keys can be looked up by std::string_view without a
-// copy. Setting an existing key replaces its value in place. Entries never
-// move once added (a deque), so the index of a text-keyed dictionary holds
-// views of the entries' own keys instead of second copies.
+// copy. Setting an existing key replaces its value in place. Entries move
+// only when one is removed (a deque), so the index of a text-keyed
+// dictionary holds views of the entries' own keys instead of second copies.
 //
 // It also keeps the two numbers that .NET's Dictionary writes into a save
 // beside its pairs, so that a dictionary is written as .NET would write it:
@@ -96,6 +96,21 @@ class OrderedDic {
     keys.reserve(entries_.size());
     for (const auto& e : entries_) keys.push_back(e.first);
     return keys;
+  }
+
+  // Removes key; false when absent. The others keep their order (a key
+  // added later goes to the end).
+  bool Remove(LookupKey key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    const size_t at = it->second;
+    index_.clear();
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    // Text keys are indexed by views of the entries' own keys, which the
+    // erase moved: index them all again.
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(LookupKey(entries_[i].first), i);
+    ++version_;
+    return true;
   }
 
   void Reserve(size_t n) { index_.reserve(n); }

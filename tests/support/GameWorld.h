@@ -21,6 +21,8 @@
 #include "data/player/PlayerData.h"
 #include "data/player/SaveFile.h"
 #include "engine/render/ScriptRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTemplate.h"
 #include "engine/ui/UiCanvas.h"
 #include "support/TestWorld.h"
@@ -58,6 +60,40 @@ class GameWorld : public TestWorld {
 
   // Runs a script through the script runner (taps go the player's way).
   int Play(const std::string& script);
+
+  // Open screens: a pop-up opened with its script fetched, objects by
+  // "Screen/path" on any layer, their buttons pressed, labels read.
+  Core::Managers::UIMgr& ui() { return Core::Managers::UIMgr::g_Ins(); }
+  template <class T>
+  T* Open(const std::string& name, const std::string& par = "", AlertCallBack cb = nullptr) {
+    ui().ShowAlert(name, par, std::move(cb));
+    bw::GameObject* go = ui().GetAlertComponentByName(name);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  bw::GameObject* At(const std::string& path) {
+    for (EM_UIType layer : {EM_UIType::windows, EM_UIType::alert, EM_UIType::tips})
+      if (bw::GameObject* root = ui().Root(layer))
+        if (bw::GameObject* go = root->Find(path)) return go;
+    return nullptr;
+  }
+  void Press(const std::string& path) {
+    bw::GameObject* go = At(path);
+    ASSERT_NE(go, nullptr) << path;
+    auto* button = go->GetComponent<bw::Button>();
+    ASSERT_NE(button, nullptr) << path;
+    button->Press();
+  }
+  std::string TextAt(const std::string& path) {
+    bw::GameObject* go = At(path);
+    auto* t = go ? go->GetComponent<bw::Text>() : nullptr;
+    return t ? t->text() : "<none>";
+  }
+  bool Shown(const std::string& path) {
+    bw::GameObject* go = At(path);
+    return go && go->activeInHierarchy();
+  }
+  // The text of the toast on screen.
+  std::string Toast() { return TextAt("TipsTipView/Bg/des_txt"); }
 
  private:
   void OnMessage(const Message& m);

@@ -11,10 +11,11 @@
 #include "data/player/SaveFile.h"
 #include "app/core/Utils.h"
 #include "data/tables/ClothesVo.h"
-#include "data/tables/SeedVo.h"
 #include "data/tables/JsonDic.h"
 #include "data/tables/SuitVo.h"
 #include "data/tables/JsonUtils.h"
+#include "data/tables/SeedVo.h"
+#include "dressing/OutfitMgr.h"
 #include "engine/core/Paths.h"
 #include "engine/core/World.h"
 
@@ -48,6 +49,23 @@ Line Split(const std::string& text) {
     if (from != std::string::npos && to >= from) l.rest = text.substr(from, to - from + 1);
   }
   return l;
+}
+
+// The slots of one piece as the dresser records them: each slot of its
+// slot list with the picture of the same place.
+std::vector<Ref<SlotVo>> SlotsOf(const ClothesVo& row) {
+  std::vector<Ref<SlotVo>> out;
+  const auto slots = Utils::StringToArray(row.slotname);
+  const auto pics = Utils::StringToArray(row.picName);
+  for (size_t i = 0; i < slots.size() && i < pics.size(); ++i) {
+    auto s = std::make_shared<SlotVo>();
+    s->slotName = slots[i];
+    s->imgName = pics[i];
+    s->type = static_cast<Equipe>(Utils::Get_Type(row.partID));
+    s->equipID = std::to_string(row.id);
+    out.push_back(s);
+  }
+  return out;
 }
 
 bool Owned(const std::string& id) {
@@ -222,6 +240,52 @@ class Applier {
       if (n < 0) return Fail("a guarantee counter is not negative");
       if (!f.ClotheGuaranteedDic) f.ClotheGuaranteedDic = NewDic<int, int>();
       f.ClotheGuaranteedDic->Set(static_cast<int>(suit), static_cast<int>(n));
+    } else if (op == "wear") {
+      // Each piece's slots recorded in the worn look, replacing what those
+      // slots showed (the part rules are not applied).
+      if (l.words.size() < 2) return Fail("wear takes clothes ids");
+      for (size_t i = 1; i < l.words.size(); ++i) {
+        auto row = Utils::EquipData(l.words[i]);
+        if (!row) return Fail("no clothes " + l.words[i]);
+        if (Utils::Get_Type(row->partID) < 0) return Fail("clothes " + l.words[i] + " has no part");
+        for (const auto& s : SlotsOf(*row)) {
+          if (!f.slot) f.slot = NewList<Ref<SlotVo>>();
+          auto same = std::find_if(f.slot->begin(), f.slot->end(),
+                                   [&](const Ref<SlotVo>& w) { return w && w->slotName == s->slotName; });
+          if (same != f.slot->end())
+            *same = s;
+          else
+            f.slot->push_back(s);
+        }
+      }
+    } else if (op == "outfit") {
+      // outfit KEY ID...: a saved outfit of those pieces under its default
+      // name.
+      int64_t key = 0;
+      if (l.words.size() < 3 || !Int(l.words[1], key)) return Fail("outfit takes a key and clothes ids");
+      if (key < 1 || key > OutfitMgr::kMaxOutfits) return Fail("an outfit key runs from 1 to 4");
+      auto slots = NewList<Ref<SlotVo>>();
+      for (size_t i = 2; i < l.words.size(); ++i) {
+        auto row = Utils::EquipData(l.words[i]);
+        if (!row) return Fail("no clothes " + l.words[i]);
+        if (Utils::Get_Type(row->partID) < 0) return Fail("clothes " + l.words[i] + " has no part");
+        for (const auto& s : SlotsOf(*row)) slots->push_back(s);
+      }
+      if (!f.DicOutfit) f.DicOutfit = NewDic<int, Ref<OutfitData>>();
+      const int k = static_cast<int>(key);
+      f.DicOutfit->Set(k, std::make_shared<OutfitData>(k, OutfitMgr::DefaultName(k), slots));
+    } else if (op == "flower") {
+      // flower SEED N: N flowers of that seed obtained (the book's count).
+      int64_t n = 0;
+      if (l.words.size() != 3 || !Int(l.words[2], n)) return Fail("flower takes a seed id and a count");
+      auto row = Utils::SeedData(l.words[1]);
+      if (!row) return Fail("no seed " + l.words[1]);
+      if (n < 0) return Fail("a flower count is not negative");
+      if (!f.PbFlowerDictionary) f.PbFlowerDictionary = NewDic<int, int>();
+      if (n > 0)
+        f.PbFlowerDictionary->Set(row->id, static_cast<int>(n));
+      else
+        f.PbFlowerDictionary->Remove(row->id);
     } else if (op == "started") {
       int64_t m = 0;
       if (!Ints(l, 1, {&m})) return false;
