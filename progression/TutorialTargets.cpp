@@ -1,10 +1,12 @@
 #include "progression/TutorialTargets.h"
 
 #include "app/ui/UIMgr.h"
+#include "dressing/AlertCallDressView.h"
 #include "engine/core/Singletons.h"
 #include "garden/AlertMatureView.h"
 #include "garden/AlertSproutTingView.h"
 #include "garden/WinGrowFlower.h"
+#include "home/WinMainBg.h"
 
 using Core::Managers::UIMgr;
 
@@ -60,10 +62,18 @@ bw::GameObject* FindOnScreens(TutorialTargets::Name name) {
       auto* harvest = OpenAlert<AlertMatureView>("AlertMatureView");
       return harvest ? harvest->GetBtn() : nullptr;
     }
-    case N::SummonNewBtn:
-    case N::DressUpObj:
-    case N::DressItem:
-      return nullptr;
+    case N::SummonNewBtn: {
+      auto* summon = OpenAlert<AlertCallDressView>("AlertCallDressView");
+      return summon ? summon->GetNewBtn() : nullptr;
+    }
+    case N::DressUpObj: {
+      auto* home = OpenWin<WinMainBg>("WinMainBg");
+      return home ? home->GetDressUpObj() : nullptr;
+    }
+    case N::DressItem: {
+      auto* home = OpenWin<WinMainBg>("WinMainBg");
+      return home ? home->GetDressItem() : nullptr;
+    }
   }
   return nullptr;
 }
