@@ -146,9 +146,37 @@ GameObject* ScriptRunner::Resolve(const std::string& ref, std::string& why) cons
     why = "screen " + screen + " is not open";
     return nullptr;
   }
-  GameObject* go = root->Find(path);
+  GameObject* go = FindIndexed(root, path);
   if (!go) why = "screen " + screen + " has no object " + path;
   return go;
+}
+
+// A path whose segments may end in [n]: the n-th child of that name (from
+// 1), for the cells of a list, which share their template's name.
+GameObject* ScriptRunner::FindIndexed(GameObject* root, const std::string& path) {
+  if (path.find('[') == std::string::npos) return root->Find(path);
+  GameObject* cur = root;
+  size_t pos = 0;
+  while (cur && pos < path.size()) {
+    size_t slash = path.find('/', pos);
+    std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+    size_t nth = 1;
+    const size_t open = part.find('[');
+    if (open != std::string::npos && part.back() == ']') {
+      const std::string digits = part.substr(open + 1, part.size() - open - 2);
+      if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return nullptr;
+      nth = std::stoul(digits);
+      part.resize(open);
+    }
+    GameObject* next = nullptr;
+    for (size_t i = 0; i < cur->ChildCount() && !next; ++i)
+      if (cur->Child(i)->name() == part && --nth == 0) next = cur->Child(i);
+    cur = next;
+    if (slash == std::string::npos) break;
+    pos = slash + 1;
+  }
+  return cur;
 }
 
 bool ScriptRunner::Reachable(GameObject* target, const std::string& ref, Vec2& at, std::string& why) {

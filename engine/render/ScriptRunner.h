@@ -64,6 +64,7 @@ class ScriptRunner {
  private:
   bool Exec(const std::vector<std::string>& args, const std::string& rest, std::string& why);
   GameObject* Resolve(const std::string& ref, std::string& why) const;
+  static GameObject* FindIndexed(GameObject* root, const std::string& path);
   bool Tap(GameObject* target, const std::string& ref, std::string& why);
   bool Reachable(GameObject* target, const std::string& ref, Vec2& at, std::string& why);
   void Frames(int64_t micros);
