@@ -20,7 +20,7 @@ bw::GameObject* Resolve(const std::string& ref, std::string& why) {
     why = screen + " is not open";
     return nullptr;
   }
-  bw::GameObject* go = slash == std::string::npos ? root : root->Find(ref.substr(slash + 1));
+  bw::GameObject* go = slash == std::string::npos ? root : bw::ScriptRunner::FindIndexed(root, ref.substr(slash + 1));
   if (!go) why = "no object " + ref;
   return go;
 }

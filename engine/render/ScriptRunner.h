@@ -61,10 +61,13 @@ class ScriptRunner {
   using Command = std::function<bool(const std::vector<std::string>& args, std::string& why)>;
   static void AddCommand(const std::string& name, Command command);
 
+  // root->Find(path), where a segment may end in [n]: the n-th child of
+  // that name, from 1 (the cells of a list share their template's name).
+  static GameObject* FindIndexed(GameObject* root, const std::string& path);
+
  private:
   bool Exec(const std::vector<std::string>& args, const std::string& rest, std::string& why);
   GameObject* Resolve(const std::string& ref, std::string& why) const;
-  static GameObject* FindIndexed(GameObject* root, const std::string& path);
   bool Tap(GameObject* target, const std::string& ref, std::string& why);
   bool Reachable(GameObject* target, const std::string& ref, Vec2& at, std::string& why);
   void Frames(int64_t micros);

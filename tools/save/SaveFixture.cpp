@@ -68,6 +68,19 @@ std::vector<Ref<SlotVo>> SlotsOf(const ClothesVo& row) {
   return out;
 }
 
+// The stored outfit has that name and those slots, field for field.
+bool SameOutfit(const Ref<OutfitData>& stored, const std::string& name, const std::vector<Ref<SlotVo>>& slots) {
+  if (!stored || stored->name != name || !stored->slot || stored->slot->size() != slots.size()) return false;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const Ref<SlotVo>& a = (*stored->slot)[i];
+    const Ref<SlotVo>& b = slots[i];
+    if (!a || a->slotName != b->slotName || a->imgName != b->imgName || a->type != b->type ||
+        a->equipID != b->equipID)
+      return false;
+  }
+  return true;
+}
+
 bool Owned(const std::string& id) {
   for (const auto& e : *PlayerDataUtil::EquipList())
     if (e && e->id == id) return true;
@@ -273,6 +286,9 @@ class Applier {
       }
       if (!f.DicOutfit) f.DicOutfit = NewDic<int, Ref<OutfitData>>();
       const int k = static_cast<int>(key);
+      // A check leaves a matching outfit alone: storing it again would count
+      // as a change of the dictionary.
+      if (checking_ && SameOutfit(f.DicOutfit->Get(k), OutfitMgr::DefaultName(k), *slots)) return true;
       f.DicOutfit->Set(k, std::make_shared<OutfitData>(k, OutfitMgr::DefaultName(k), slots));
     } else if (op == "flower") {
       // flower SEED N: N flowers of that seed obtained (the book's count).
