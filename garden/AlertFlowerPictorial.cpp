@@ -5,6 +5,7 @@
 #include "app/ui/ScreenParts.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/PlayerDataUtil.h"
+#include "data/tables/JsonDic.h"
 #include "data/tables/PicIconVo.h"
 #include "data/tables/SeedVo.h"
 #include "engine/anim/UiTweens.h"
@@ -25,7 +26,8 @@ constexpr size_t kSeasons = 4;
 }  // namespace
 
 std::shared_ptr<PicIconVo> AlertFlowerPictorial::Pictures(const SeedVo& seed) {
-  if (auto pic = Utils::picData(std::to_string(seed.id))) return pic;
+  // Filed under the seed's id or, as the shipped table does, its Pic_id.
+  if (auto pic = JsonDic::dicPic.Get(std::to_string(seed.id))) return pic;
   return Utils::picData(seed.Pic_id);
 }
 
