@@ -31,7 +31,10 @@ constexpr const char* kBook = "WinPictorialBook";
 
 class Book : public GameWorld {
  protected:
-  Book() { PlayerDataUtil::Guid(1060); }  // the outfit tab's guide was seen
+  Book() {
+    if (!PlayerDataUtil::FunctionGuid()) PlayerDataUtil::FunctionGuid(NewList<SavedText>());
+    PlayerDataUtil::FunctionGuid()->push_back(SavedText("1060"));  // the outfit tab's guide was seen
+  }
 
   static void Own(int id) {
     auto c = Utils::EquipData(std::to_string(id));
@@ -322,6 +325,7 @@ TEST_F(Book, DeletingFromItsCellLeavesAnEmptySlotAndTheOthers) {
   }
   OpenBook();
   Tab("ToggleOutfit");
+  EXPECT_FALSE(ui().IsExitsAlert("AlertLoginGuid"));
   auto cells = Cells("Outfit/Scroll View");
   ASSERT_EQ(cells.size(), 4u);
   EXPECT_TRUE(cells[3]->Find("noText")->activeSelf());
