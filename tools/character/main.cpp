@@ -28,6 +28,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "tools/character/Art.h"
 #include "tools/character/AtlasWriter.h"
+#include "tools/common/ContentText.h"
 #include "tools/character/Figure.h"
 
 namespace {
@@ -37,6 +38,8 @@ using atlaswriter::WriteAtlas;
 using paint::Canvas;
 using paint::Hex;
 using paint::Rgb;
+using contenttext::Split;
+using contenttext::TextOf;
 
 // Pictures -------------------------------------------------------------------
 
@@ -76,19 +79,6 @@ Picture Render(const std::string& name, const std::string& slot, F draw) {
 }
 
 // Content --------------------------------------------------------------------
-
-std::vector<std::string> Split(std::string_view s) {
-  std::vector<std::string> out;
-  if (s.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    size_t c = s.find(',', start);
-    out.emplace_back(s.substr(start, c == std::string_view::npos ? std::string_view::npos : c - start));
-    if (c == std::string_view::npos) break;
-    start = c + 1;
-  }
-  return out;
-}
 
 struct Piece {
   int id = 0;
@@ -154,14 +144,6 @@ int RankOf(std::string_view r) {
   for (int i = 0; i < 6; ++i)
     if (r == kRanks[i]) return i + 1;
   return 1;
-}
-
-std::string TextOf(simdjson::dom::element e) {
-  std::string_view s;
-  if (!e.get_string().get(s)) return std::string(s);
-  int64_t i;
-  if (!e.get_int64().get(i)) return std::to_string(i);
-  return {};
 }
 
 std::vector<Piece> LoadPieces(const std::string& root) {

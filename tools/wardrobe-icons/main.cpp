@@ -31,29 +31,11 @@
 #include "engine/res/Resources.h"
 #include "engine/res/Sprite.h"
 #include "engine/ui/UiCanvas.h"
+#include "tools/common/ContentText.h"
 
 namespace {
-
-std::vector<std::string> Split(std::string_view s) {
-  std::vector<std::string> out;
-  if (s.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    size_t c = s.find(',', start);
-    out.emplace_back(s.substr(start, c == std::string_view::npos ? std::string_view::npos : c - start));
-    if (c == std::string_view::npos) break;
-    start = c + 1;
-  }
-  return out;
-}
-
-std::string TextOf(simdjson::dom::element e) {
-  std::string_view v;
-  if (!e.get_string().get(v)) return std::string(v);
-  int64_t n = 0;
-  if (!e.get_int64().get(n)) return std::to_string(n);
-  return "";
-}
+using contenttext::Split;
+using contenttext::TextOf;
 
 // One thing worn: the pictures of its slots, from the atlas of its part.
 struct Wear {
