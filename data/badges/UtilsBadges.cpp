@@ -20,5 +20,6 @@ std::shared_ptr<std::vector<int>> Utils::GetClotheRedDotList(RedDotType type) {
 
 void Utils::RefreshClotheRedDot(RedDotType type, int clotheId, bool isAdd) {
   RedDotDate::Instance().SetClotheIdOf(type, clotheId, isAdd);
-  if (RedDotManager* m = RedDotManager::Instance()) m->NotifyAll(type);
+  // Only a live manager has badges to tell (the save tools run without one).
+  if (RedDotManager::Exists()) RedDotManager::Instance()->NotifyAll(type);
 }
