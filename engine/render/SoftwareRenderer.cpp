@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/BlendFill.h"
 
 namespace bw {
 namespace {
@@ -275,10 +276,12 @@ void SoftwareRenderer::FillRect(const DrawState& s, const Rect& local, Color c) 
     SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     SDL_Color col = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    // An opaque fill needs no blending, which is far quicker in software.
+    // An opaque fill needs no blending, which is far quicker in software;
+    // a translucent one is blended straight into the target.
     const bool opaque = col.a == 255 && s.blend == BlendMode::Normal;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer_, &r);
+    if (opaque || s.blend != BlendMode::Normal || !BlendFill(renderer_, target_, r, col))
+      SDL_RenderFillRectF(renderer_, &r);
   } else {
     Quad(m, local, nullptr, 0, 0, 1, 1, c);
   }
