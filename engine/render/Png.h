@@ -1,6 +1,6 @@
 #pragma once
 // PNG files and screen capture.
-//   EncodePng / SavePng: a texture to PNG bytes or a file (SDL_image).
+//   EncodePng / SavePng: a texture to PNG bytes or a file (engine/res/PngCodec).
 //   DecodePng / LoadPng: PNG bytes or a file to a texture; null when unreadable.
 //   ScreenCapture::CaptureFrame: the current frame as a texture — from the
 //   renderer the front end shows, or drawn now at half scale when there is

@@ -1,7 +1,6 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BlendFill.h"
+#include "engine/res/PngCodec.h"
 
 namespace bw {
 namespace {
@@ -528,8 +528,9 @@ std::shared_ptr<Texture> SoftwareRenderer::CaptureTexture() const {
 
 bool SoftwareRenderer::SavePng(const std::string& file) const {
   if (!target_) return false;
-  if (IMG_SavePNG(target_, file.c_str()) != 0) {
-    Log::Error("cannot write ", file, ": ", IMG_GetError());
+  std::string error;
+  if (!SavePngSurface(target_, file, &error)) {
+    Log::Error("cannot write ", file, ": ", error);
     return false;
   }
   return true;

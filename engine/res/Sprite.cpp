@@ -1,7 +1,6 @@
 #include "engine/res/Sprite.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <simdjson.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
+#include "engine/res/PngCodec.h"
 #include "engine/res/Resources.h"
 
 namespace bw {
@@ -46,9 +46,11 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& file) {
     auto it = c.textures.find(file);
     if (it != c.textures.end()) return it->second;
   }
-  SDL_Surface* s = IMG_Load(file.c_str());
+  auto bytes = Resources::ReadFile(file);
+  std::string error = "cannot read the file";
+  SDL_Surface* s = bytes ? DecodePngSurface(bytes->data(), bytes->size(), &error) : nullptr;
   if (!s) {
-    Log::Warn("cannot read picture ", file, ": ", IMG_GetError());
+    Log::Warn("cannot read picture ", file, ": ", error);
     return nullptr;
   }
   auto tex = std::make_shared<Texture>(s);
@@ -92,9 +94,7 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t*
 }
 
 std::shared_ptr<Texture> Texture::Decode(const std::string& bytes) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  SDL_Surface* s = DecodePngSurface(bytes.data(), bytes.size());
   if (!s) return nullptr;
   auto t = std::make_shared<Texture>(s);
   return t->surface() ? t : nullptr;

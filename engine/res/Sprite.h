@@ -42,7 +42,7 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba);
-  // Decoded PNG (or any format SDL_image reads) from memory; null if unreadable.
+  // Decoded PNG from memory (engine/res/PngCodec); null if unreadable.
   static std::shared_ptr<Texture> Decode(const std::string& bytes);
 
   SDL_Surface* surface() const { return surface_; }

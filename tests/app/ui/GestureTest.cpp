@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include "app/AppScreens.h"
 #include "engine/ui/UiTemplate.h"
+#include "engine/res/PngCodec.h"
 #include "engine/res/Resources.h"
 #include <filesystem>
-#include <SDL_image.h>
 
 #include <string>
 #include <vector>
@@ -114,9 +114,8 @@ TEST_F(SpriteAnimTest, ConfiguredFromATemplate) {
   fs::create_directories(dataDir() / "assets/Texture/Anim");
   std::vector<uint8_t> px(4 * 4 * 4, 255);
   for (const char* n : {"a", "b", "c"})
-    ASSERT_EQ(IMG_SavePNG(bw::Texture::FromRgba(4, 4, px.data())->surface(),
-                          (dataDir() / "assets/Texture/Anim" / (std::string(n) + ".png")).c_str()),
-              0);
+    ASSERT_TRUE(bw::SavePngSurface(bw::Texture::FromRgba(4, 4, px.data())->surface(),
+                                   (dataDir() / "assets/Texture/Anim" / (std::string(n) + ".png")).string()));
   bw::Resources::SetRoot((dataDir() / "assets").string());
   RegisterAppScreens();
   auto tpl = bw::UiTemplate::Parse("Sparkle", R"({"name": "Sparkle", "components": [{"type": "Image"},

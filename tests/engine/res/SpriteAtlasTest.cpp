@@ -1,10 +1,11 @@
-#include <SDL_image.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/res/PngCodec.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Sprite.h"
 #include "support/TestWorld.h"
@@ -30,7 +31,7 @@ class SpriteAtlasTest : public TestWorld {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 255);
     for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = grey;
     auto tex = Texture::FromRgba(w, h, px.data());
-    ASSERT_EQ(IMG_SavePNG(tex->surface(), (assets_ / "Texture/Icons" / (file + ".png")).c_str()), 0);
+    ASSERT_TRUE(bw::SavePngSurface(tex->surface(), (assets_ / "Texture/Icons" / (file + ".png"))));
     std::ofstream(assets_ / "Texture/Icons" / (file + ".json")) << R"({"sprites": [)" << sprites << "]}";
   }
   static std::string Entry(const std::string& name, int x, int w) {

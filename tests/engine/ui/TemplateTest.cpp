@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,6 +9,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/ScriptRunner.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/res/PngCodec.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -67,7 +67,7 @@ class TemplateTest : public UiFixture {
     std::vector<uint8_t> px(32 * 32 * 4, 0);
     for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;  // opaque green
     auto tex = Texture::FromRgba(32, 32, px.data());
-    ASSERT_EQ(IMG_SavePNG(tex->surface(), (assets_ / "Texture/Test/dot.png").c_str()), 0);
+    ASSERT_TRUE(bw::SavePngSurface(tex->surface(), (assets_ / "Texture/Test/dot.png")));
     Resources::SetRoot(assets_.string());
     ComponentRegistry::Register<Probe>("Probe");
     ComponentRegistry::RegisterMethod<Probe>("Probe", "Hit", &Probe::Hit);
