@@ -35,6 +35,8 @@ std::vector<std::function<void()>>& StartupHooks() {
   return hooks;
 }
 
+bool g_holdStartupSaves = false;
+
 }  // namespace
 
 void GameEnter::AddStartupHook(std::function<void()> hook) {
@@ -46,7 +48,15 @@ void GameEnter::AddStartupHook(std::function<void()> hook) {
   StartupHooks().push_back(std::move(hook));
 }
 
+void GameEnter::HoldStartupSaves() { g_holdStartupSaves = true; }
+
+void GameEnter::FirstFrameShown() { heldSaves_.reset(); }
+
 void GameEnter::Awake() {
+  if (g_holdStartupSaves) {
+    g_holdStartupSaves = false;
+    heldSaves_ = std::make_unique<PlayerDataUtil::SaveBatch>();
+  }
   // Kept across scene changes; the desktop build has no background mode to
   // ask for; the screen never sleeps while the game runs.
   world().DontDestroyOnLoad(gameObject());
@@ -102,11 +112,19 @@ void GameEnter::TellAboutSaveLoss() {
 void GameEnter::InitMgr() { StartupManagers::RunInits(); }
 
 void GameEnter::OnDestroy() {
-  if (!started_) return;
-  // A quit during the tutorial comes back past it; the quit time feeds
-  // the offline gains.
-  PlayerDataUtil::Guid(10000);
-  PlayerDataUtil::HangUpTime(Utils::clockGetRealTimeHaoMiao());
+  if (!started_) {
+    heldSaves_.reset();
+    return;
+  }
+  {
+    // One save for the quit, with whatever start-up still held.
+    PlayerDataUtil::SaveBatch quitSave;
+    heldSaves_.reset();
+    // A quit during the tutorial comes back past it; the quit time feeds
+    // the offline gains.
+    PlayerDataUtil::Guid(10000);
+    PlayerDataUtil::HangUpTime(Utils::clockGetRealTimeHaoMiao());
+  }
   StartupManagers::RunQuit(StartupManager::PopupMgr);
   StartupManagers::RunQuit(StartupManager::Texture2DPool);
   StartupManagers::RunQuit(StartupManager::NoticeMgr);

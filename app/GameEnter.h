@@ -6,10 +6,12 @@
 // service and crash reporter, and the loading window "WinLoading".
 // Afterwards it advances every timer manager each frame, reports returns
 // from the background and records the quit (tutorial step 10000 and the quit
-// time, then the managers' quit steps).
+// time, then the managers' quit steps, written as one save).
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "data/player/PlayerDataUtil.h"
 #include "engine/core/GameObject.h"
 
 class GameEnter : public bw::Component {
@@ -24,6 +26,16 @@ class GameEnter : public bw::Component {
   // before the entry is made; Awake runs them in the order added, after the
   // shell's own screens are registered. Cleared by bw::Resets::ResetAll.
   static void AddStartupHook(std::function<void()> hook);
+
+  // The executable's start: the saves that start-up asks for (the login and
+  // day bookkeeping, the first frame's) wait until the first frame is on
+  // the screen, then are written as one, so that the frame does not wait
+  // for the disk. Holds for the next entry component only; called before
+  // it is added. What is still held when the entry goes is written with the
+  // quit's save: a run that ends at once loses nothing.
+  static void HoldStartupSaves();
+  // The first frame has been shown: what start-up held is written now.
+  void FirstFrameShown();
 
   // Adds NUM to the frame counter of every timer manager.
   static void Daojishi_HT(int NUM);
@@ -50,5 +62,6 @@ class GameEnter : public bw::Component {
 
   bool startupFailed_ = false;
   bool started_ = false;
+  std::unique_ptr<PlayerDataUtil::SaveBatch> heldSaves_;
   std::string startupError_;
 };

@@ -4,11 +4,16 @@
 //   bloomwear [--headless] --script FILE [--shots DIR]
 //                                  plays a UI script (see README.md), exit
 //                                  1 when a step fails
+//   bloomwear [--headless] --first-frame [--shots DIR]
+//                                  quits once the first frame is drawn
+//                                  (headless with --shots: also written as
+//                                  first-frame.png)
 //   --random-seed N                draws repeat from run to run
 #include <SDL.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,9 +37,11 @@ namespace {
 struct Options {
   bool headless = false;
   long frames = -1;  // -1: until quit
+  bool firstFrame = false;
   std::string dataDir;
   std::string script;
   std::string shots = ".";
+  bool shotsGiven = false;
   std::string settings;
   bool fixedRandom = false;
   uint32_t randomSeed = 0;
@@ -62,6 +69,8 @@ bool Parse(int argc, char** argv, Options& o) {
         bw::Log::Error("--frames takes a whole number, not ", v);
         return false;
       }
+    } else if (a == "--first-frame") {
+      o.firstFrame = true;
     } else if (a == "--data-dir") {
       const char* v = value("--data-dir");
       if (!v) return false;
@@ -74,6 +83,7 @@ bool Parse(int argc, char** argv, Options& o) {
       const char* v = value("--shots");
       if (!v) return false;
       o.shots = v;
+      o.shotsGiven = true;
     } else if (a == "--settings") {
       const char* v = value("--settings");
       if (!v) return false;
@@ -101,14 +111,19 @@ bool Parse(int argc, char** argv, Options& o) {
       o.set.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
     } else if (a == "--help" || a == "-h") {
       std::printf(
-          "usage: bloomwear [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--set KEY=VALUE]...\n"
-          "                 [--script FILE [--shots DIR]] [--random-seed N]\n");
+          "usage: bloomwear [--headless] [--frames N | --first-frame] [--data-dir DIR] [--settings FILE]\n"
+          "                 [--set KEY=VALUE]... [--script FILE] [--shots DIR] [--random-seed N]\n");
       std::exit(0);
     } else {
       bw::Log::Error("unknown argument ", a);
       return false;
     }
   }
+  if (o.firstFrame && (!o.script.empty() || o.frames >= 0)) {
+    bw::Log::Error("--first-frame plays no script and takes no --frames");
+    return false;
+  }
+  if (o.firstFrame) o.frames = 1;
   return true;
 }
 
@@ -149,17 +164,32 @@ int main(int argc, char** argv) {
   InstallGame();
   bw::GameObject* entry = world.CreateObject("GameEnter");
   world.DontDestroyOnLoad(entry);
-  if (entry->AddComponent<GameEnter>()->StartupFailed()) return 1;
+  // Start-up's saves are written once the first frame is shown.
+  GameEnter::HoldStartupSaves();
+  GameEnter* game = entry->AddComponent<GameEnter>();
+  if (game->StartupFailed()) return 1;
 
   if (opt.headless) {
     if (!opt.script.empty()) {
       bw::ScriptRunner runner(world, {opt.shots, 16667});
+      runner.afterFrame = [game] { game->FirstFrameShown(); };
       return runner.RunFile(opt.script);
     }
     auto* stepped = static_cast<SteppedClock*>(&world.clock());
     for (long f = 0; (opt.frames < 0 || f < opt.frames) && !world.QuitRequested(); ++f) {
       stepped->AdvanceMicros(16667);
       world.Frame();
+      if (opt.firstFrame) {
+        // Drawn as a screenshot would be, and kept when one is asked for.
+        bw::SoftwareRenderer renderer(0.5f);
+        renderer.Render(world);
+        if (opt.shotsGiven) {
+          std::error_code ec;
+          std::filesystem::create_directories(opt.shots, ec);
+          if (!renderer.SavePng((std::filesystem::path(opt.shots) / "first-frame.png").string())) return 1;
+        }
+      }
+      game->FirstFrameShown();
     }
     return 0;
   }
@@ -176,6 +206,7 @@ int main(int argc, char** argv) {
     window.PumpEvents(world);
     renderer.Render(world);
     window.Present(renderer);
+    game->FirstFrameShown();
   };
   if (!opt.script.empty()) {
     bw::ScriptRunner runner(world, {opt.shots, 16667}, &renderer);
@@ -190,9 +221,11 @@ int main(int argc, char** argv) {
     if (stepped) stepped->AdvanceMicros(16667);
     world.Frame();
     show();
+    ++f;
+    // The last frame asked for waits for no next one.
+    if (opt.frames >= 0 && f >= opt.frames) break;
     Uint32 spent = SDL_GetTicks() - start;
     if (spent < 16) SDL_Delay(16 - spent);
-    ++f;
   }
   return 0;
 }

@@ -1,9 +1,11 @@
 // Start-up of the game as a player meets it: from exec of the executable to
 // the end of a run whose one frame is drawn with text, with a late-game save
-// (goal: under 15 ms). Windowed under SDL's dummy video driver (one frame
-// drawn and presented), and headless drawing the first frame into a
-// screenshot. Each run starts a fresh process; the figure includes its exit
-// (tear-down and the quit-time save), so it bounds the time to the frame.
+// (goal: under 15 ms). Both runs use --first-frame, which quits as soon as
+// the first frame is drawn: windowed under SDL's dummy video driver (the
+// frame presented), and headless with the frame written as a screenshot.
+// Each run starts a fresh process; the figure includes its exit (tear-down,
+// and the quit-time save with what start-up held for it), so it bounds the
+// time to the frame.
 // Beside them, a process that only starts and exits (the dynamic loader and
 // the C runtime alone), as the floor.
 #include <benchmark/benchmark.h>
@@ -13,7 +15,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,6 @@ fs::path DataDir() {
     bw::Paths::SetDataDir(d.string());
     std::string error;
     if (!SaveFixture::Write(kLateGame, &error)) std::fprintf(stderr, "save fixture: %s\n", error.c_str());
-    std::ofstream(d / "first.script") << "shot first.png\nquit\n";
     return d;
   }();
   return dir;
@@ -77,13 +77,13 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args) {
 }
 
 void BM_StartupWindowed(benchmark::State& state) {
-  Measure(state, {BLOOMWEAR_EXE, "--frames", "1", "--data-dir", DataDir().string()});
+  Measure(state, {BLOOMWEAR_EXE, "--first-frame", "--data-dir", DataDir().string()});
 }
 BENCHMARK(BM_StartupWindowed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartupHeadless(benchmark::State& state) {
-  Measure(state, {BLOOMWEAR_EXE, "--headless", "--script", (DataDir() / "first.script").string(), "--shots",
-                  DataDir().string(), "--data-dir", DataDir().string()});
+  Measure(state, {BLOOMWEAR_EXE, "--headless", "--first-frame", "--shots", DataDir().string(), "--data-dir",
+                  DataDir().string()});
 }
 BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,9 +1,12 @@
 // Start-up as the entry component runs it: a start that could not load the
-// last save tells the player.
+// last save tells the player; the executable's start holds its saves until
+// the first frame is shown, and a run that ends at once still writes them.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/GameEnter.h"
 #include "app/ui/UIMgr.h"
@@ -16,6 +19,15 @@
 namespace {
 
 class GameEnterStart : public TestWorld {};
+
+// The character name as the save file holds it.
+std::string SavedName() {
+  std::ifstream in(PlayerData::path(), std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto holder = PlayerData::Bytes2Object(bytes);
+  const Ref<PlayerVo>* vo = holder ? holder->Find("playerVo") : nullptr;
+  return vo && *vo ? (*vo)->name : std::string("<no save>");
+}
 
 TEST_F(GameEnterStart, AFallBackToTheBackupIsToldWithAToast) {
   // Two saves, then the last one damaged on the disk.
@@ -47,6 +59,27 @@ TEST_F(GameEnterStart, AGoodSaveLoadsWithoutAToast) {
   ASSERT_FALSE(entry->StartupFailed()) << entry->StartupError();
   EXPECT_EQ(PlayerData::LastOutcome(), PlayerData::LoadOutcome::NewPlayer);
   EXPECT_FALSE(Core::Managers::UIMgr::g_Ins().IsExitsTips("TipsTipView"));
+}
+
+TEST_F(GameEnterStart, HeldStartUpSavesReachTheFileOnceTheFirstFrameIsShown) {
+  GameEnter::HoldStartupSaves();
+  auto* entry = world().CreateObject("GameEnter")->AddComponent<GameEnter>();
+  ASSERT_FALSE(entry->StartupFailed()) << entry->StartupError();
+  PlayerDataUtil::Name("held");  // as start-up's bookkeeping saves
+  Frame();
+  EXPECT_NE(SavedName(), "held");
+  entry->FirstFrameShown();
+  EXPECT_EQ(SavedName(), "held");
+}
+
+TEST_F(GameEnterStart, HeldStartUpSavesAreWrittenWhenTheRunEndsAtOnce) {
+  GameEnter::HoldStartupSaves();
+  bw::GameObject* go = world().CreateObject("GameEnter");
+  ASSERT_FALSE(go->AddComponent<GameEnter>()->StartupFailed());
+  PlayerDataUtil::Name("held");
+  EXPECT_NE(SavedName(), "held");
+  world().DestroyImmediate(go);
+  EXPECT_EQ(SavedName(), "held");
 }
 
 }  // namespace
