@@ -1,10 +1,15 @@
 #include "engine/ui/TextLayout.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,8 +107,42 @@ std::string FindFontFile() {
   return file;
 }
 
+// The font file mapped into memory once for the process: every size opens
+// on the same bytes, and glyphs are read from memory rather than by a seek
+// and a read of the file each.
+class MappedFile {
+ public:
+  ~MappedFile() {
+    if (data_) ::munmap(data_, size_);
+  }
+  bool Map(const std::string& file) {
+    if (tried_) return data_ != nullptr;
+    tried_ = true;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data_ = p;
+        size_ = size_t(st.st_size);
+      }
+    }
+    ::close(fd);
+    return data_ != nullptr;
+  }
+  const void* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  bool tried_ = false;
+  void* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 struct FontStore {
   bool ttfReady = false;
+  MappedFile file;  // outlives the fonts opened on it
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
   std::unordered_map<uint64_t, float> advances;
   ~FontStore() {
@@ -113,6 +152,17 @@ struct FontStore {
     if (ttfReady) TTF_Quit();
   }
 };
+
+// A font of the file at one size: on the mapped bytes, or from the file
+// itself when it cannot be mapped.
+TTF_Font* OpenFont(FontStore& s, const std::string& file, int pixelSize) {
+  if (file.empty()) return nullptr;
+  if (s.file.Map(file) && s.file.size() <= size_t(INT32_MAX)) {
+    if (SDL_RWops* rw = SDL_RWFromConstMem(s.file.data(), int(s.file.size())))
+      return TTF_OpenFontIndexRW(rw, 1, pixelSize, 0);
+  }
+  return TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+}
 FontStore& Store() {
   static FontStore s;
   return s;
@@ -217,8 +267,7 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
     }
     s.ttfReady = true;
   }
-  TTF_Font* f = nullptr;
-  if (!FontFile().empty()) f = TTF_OpenFontIndex(FontFile().c_str(), pixelSize, 0);
+  TTF_Font* f = OpenFont(s, FontFile(), pixelSize);
   if (!f) {
     static bool warned = false;
     if (!warned) Log::Error("no font to draw text with (", FontFile(), ")");
