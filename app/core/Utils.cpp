@@ -1,11 +1,12 @@
 #include "app/core/Utils.h"
 
-#include <openssl/evp.h>
-
+#include <array>
 #include <charconv>
 #include <unordered_set>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -135,16 +136,89 @@ const char* Utils::SeasonToImagePath(EnemuType::Season c) {
   return nullptr;
 }
 
+namespace {
+// MD5 (RFC 1321), written here so that the game does not load OpenSSL's
+// crypto library at every start for one digest.
+class Md5 {
+ public:
+  static std::array<uint8_t, 16> Digest(const std::string& text) {
+    uint32_t h[4] = {0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u};
+    const size_t n = text.size();
+    const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+    size_t done = 0;
+    for (; done + 64 <= n; done += 64) Block(h, p + done);
+    // The tail, the 0x80 marker, zeros, and the length in bits: one or two blocks.
+    uint8_t tail[128] = {};
+    const size_t rest = n - done;
+    std::memcpy(tail, p + done, rest);
+    tail[rest] = 0x80;
+    const size_t blocks = rest < 56 ? 1 : 2;
+    const uint64_t bits = uint64_t(n) * 8;
+    for (int i = 0; i < 8; ++i) tail[blocks * 64 - 8 + i] = uint8_t(bits >> (8 * i));
+    for (size_t b = 0; b < blocks; ++b) Block(h, tail + 64 * b);
+    std::array<uint8_t, 16> out{};
+    for (int i = 0; i < 16; ++i) out[i] = uint8_t(h[i / 4] >> (8 * (i % 4)));
+    return out;
+  }
+
+ private:
+  static uint32_t Rotl(uint32_t x, int c) { return (x << c) | (x >> (32 - c)); }
+  static const std::array<uint32_t, 64>& K() {
+    // K[i] is the integer part of |sin(i + 1)| * 2^32.
+    static const std::array<uint32_t, 64> k = [] {
+      std::array<uint32_t, 64> t{};
+      for (int i = 0; i < 64; ++i) t[i] = uint32_t(std::floor(std::fabs(std::sin(double(i + 1))) * 4294967296.0));
+      return t;
+    }();
+    return k;
+  }
+  static void Block(uint32_t h[4], const uint8_t* block) {
+    static constexpr int kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                                       5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+                                       4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                                       6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+    uint32_t m[16];
+    for (int i = 0; i < 16; ++i)
+      m[i] = uint32_t(block[4 * i]) | uint32_t(block[4 * i + 1]) << 8 | uint32_t(block[4 * i + 2]) << 16 |
+             uint32_t(block[4 * i + 3]) << 24;
+    uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
+    for (int i = 0; i < 64; ++i) {
+      uint32_t f;
+      int g;
+      if (i < 16) {
+        f = (b & c) | (~b & d);
+        g = i;
+      } else if (i < 32) {
+        f = (d & b) | (~d & c);
+        g = (5 * i + 1) % 16;
+      } else if (i < 48) {
+        f = b ^ c ^ d;
+        g = (3 * i + 5) % 16;
+      } else {
+        f = c ^ (b | ~d);
+        g = (7 * i) % 16;
+      }
+      f += a + K()[i] + m[g];
+      a = d;
+      d = c;
+      c = b;
+      b += Rotl(f, kShift[i]);
+    }
+    h[0] += a;
+    h[1] += b;
+    h[2] += c;
+    h[3] += d;
+  }
+};
+}  // namespace
+
 std::string Utils::Md5Sum(const std::string& strToEncrypt) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest, &len, EVP_md5(), nullptr);
   static const char hex[] = "0123456789abcdef";
   std::string out;
-  out.reserve(len * 2);
-  for (unsigned int i = 0; i < len; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 15];
+  out.reserve(32);
+  for (uint8_t byte : Md5::Digest(strToEncrypt)) {
+    out += hex[byte >> 4];
+    out += hex[byte & 15];
   }
   return out;
 }
