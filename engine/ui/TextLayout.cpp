@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace bw {
 namespace {
@@ -73,28 +74,58 @@ void RememberFontFile(const std::string& file) {
   std::filesystem::rename(tmp, cache, ec);
 }
 
+// fontconfig is opened only for that first ask, not at every start.
+struct Fontconfig {
+  decltype(&::FcInit) Init;
+  decltype(&::FcFini) Fini;
+  decltype(&::FcNameParse) NameParse;
+  decltype(&::FcConfigSubstitute) ConfigSubstitute;
+  decltype(&::FcDefaultSubstitute) DefaultSubstitute;
+  decltype(&::FcFontMatch) FontMatch;
+  decltype(&::FcPatternGetString) PatternGetString;
+  decltype(&::FcPatternDestroy) PatternDestroy;
+
+  static const Fontconfig* Get() {
+    static const Fontconfig* fc = [] () -> const Fontconfig* {
+      static SharedLibrary lib("libfontconfig.so.1", "font lookup");
+      static Fontconfig f;
+      lib.Bind(f.Init, "FcInit");
+      lib.Bind(f.Fini, "FcFini");
+      lib.Bind(f.NameParse, "FcNameParse");
+      lib.Bind(f.ConfigSubstitute, "FcConfigSubstitute");
+      lib.Bind(f.DefaultSubstitute, "FcDefaultSubstitute");
+      lib.Bind(f.FontMatch, "FcFontMatch");
+      lib.Bind(f.PatternGetString, "FcPatternGetString");
+      lib.Bind(f.PatternDestroy, "FcPatternDestroy");
+      return lib.ok() ? &f : nullptr;
+    }();
+    return fc;
+  }
+};
+
 std::string AskFontconfig() {
   std::string found;
-  if (!FcInit()) return found;
+  const Fontconfig* fc = Fontconfig::Get();
+  if (!fc || !fc->Init()) return found;
   const char* patterns[] = {"WenQuanYi Micro Hei", ":lang=zh-cn", "sans-serif"};
   for (const char* p : patterns) {
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(p));
+    FcPattern* pat = fc->NameParse(reinterpret_cast<const FcChar8*>(p));
     if (!pat) continue;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
+    fc->ConfigSubstitute(nullptr, pat, FcMatchPattern);
+    fc->DefaultSubstitute(pat);
     FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    FcPattern* match = fc->FontMatch(nullptr, pat, &res);
     if (match) {
       FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+      if (fc->PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
         found = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
+      fc->PatternDestroy(match);
     }
-    FcPatternDestroy(pat);
+    fc->PatternDestroy(pat);
     if (!found.empty()) break;
   }
   // Only the file name is kept; fontconfig's own state is released.
-  FcFini();
+  fc->Fini();
   return found;
 }
 
