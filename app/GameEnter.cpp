@@ -50,8 +50,6 @@ void GameEnter::AddStartupHook(std::function<void()> hook) {
 
 void GameEnter::HoldStartupSaves() { g_holdStartupSaves = true; }
 
-void GameEnter::FirstFrameShown() { heldSaves_.reset(); }
-
 void GameEnter::Awake() {
   if (g_holdStartupSaves) {
     g_holdStartupSaves = false;
@@ -135,6 +133,7 @@ void GameEnter::Daojishi_HT(int NUM) {
 }
 
 void GameEnter::Update() {
+  if (firstFrameShown_ && heldSaves_) heldSaves_.reset();
   // The manager exists from the first frame on, as the frame loop's one timer list.
   PureSingleton<TimerManager>::instance();
   // Index walk: a handler may make or drop a manager. A handler that fails

@@ -29,13 +29,15 @@ class GameEnter : public bw::Component {
 
   // The executable's start: the saves that start-up asks for (the login and
   // day bookkeeping, the first frame's) wait until the first frame is on
-  // the screen, then are written as one, so that the frame does not wait
-  // for the disk. Holds for the next entry component only; called before
-  // it is added. What is still held when the entry goes is written with the
-  // quit's save: a run that ends at once loses nothing.
+  // the screen, so that the frame does not wait for the disk; they are
+  // written as one when the next frame begins. Holds for the next entry
+  // component only; called before it is added. What is still held when the
+  // entry goes is written with the quit's save: a run that ends at once
+  // loses nothing, and one that ends after its first frame writes once.
   static void HoldStartupSaves();
-  // The first frame has been shown: what start-up held is written now.
-  void FirstFrameShown();
+  // The first frame has been shown: what start-up held is written as the
+  // next frame begins.
+  void FirstFrameShown() { firstFrameShown_ = true; }
 
   // Adds NUM to the frame counter of every timer manager.
   static void Daojishi_HT(int NUM);
@@ -63,5 +65,6 @@ class GameEnter : public bw::Component {
   bool startupFailed_ = false;
   bool started_ = false;
   std::unique_ptr<PlayerDataUtil::SaveBatch> heldSaves_;
+  bool firstFrameShown_ = false;
   std::string startupError_;
 };

@@ -61,22 +61,26 @@ TEST_F(GameEnterStart, AGoodSaveLoadsWithoutAToast) {
   EXPECT_FALSE(Core::Managers::UIMgr::g_Ins().IsExitsTips("TipsTipView"));
 }
 
-TEST_F(GameEnterStart, HeldStartUpSavesReachTheFileOnceTheFirstFrameIsShown) {
+TEST_F(GameEnterStart, HeldStartUpSavesReachTheFileAsTheFrameAfterTheFirstShownBegins) {
   GameEnter::HoldStartupSaves();
   auto* entry = world().CreateObject("GameEnter")->AddComponent<GameEnter>();
   ASSERT_FALSE(entry->StartupFailed()) << entry->StartupError();
   PlayerDataUtil::Name("held");  // as start-up's bookkeeping saves
   Frame();
-  EXPECT_NE(SavedName(), "held");
   entry->FirstFrameShown();
+  EXPECT_NE(SavedName(), "held");
+  Frame();
   EXPECT_EQ(SavedName(), "held");
 }
 
-TEST_F(GameEnterStart, HeldStartUpSavesAreWrittenWhenTheRunEndsAtOnce) {
+TEST_F(GameEnterStart, HeldStartUpSavesAreWrittenWhenTheRunEndsAfterItsFirstFrame) {
   GameEnter::HoldStartupSaves();
   bw::GameObject* go = world().CreateObject("GameEnter");
-  ASSERT_FALSE(go->AddComponent<GameEnter>()->StartupFailed());
+  auto* entry = go->AddComponent<GameEnter>();
+  ASSERT_FALSE(entry->StartupFailed());
   PlayerDataUtil::Name("held");
+  Frame();
+  entry->FirstFrameShown();
   EXPECT_NE(SavedName(), "held");
   world().DestroyImmediate(go);
   EXPECT_EQ(SavedName(), "held");
