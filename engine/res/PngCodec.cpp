@@ -4,19 +4,23 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace bw {
 namespace {
 
 // libpng reports a failure by jumping back to the setjmp of the call that
-// started the work. The work is done in functions whose own frames hold no
-// object with a destructor; everything they change lives in these states,
-// which their callers own and clean up.
+// started the work. The work is done in a function whose own frame holds no
+// object with a destructor; everything it changes lives in this state,
+// which its caller owns and cleans up.
 struct ReadState {
   const uint8_t* next = nullptr;
   size_t left = 0;
@@ -27,17 +31,8 @@ struct ReadState {
   std::string error;
 };
 
-struct WriteState {
-  std::string* out = nullptr;
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  std::vector<png_bytep> rows;
-  std::string error;
-};
-
-template <class State>
 void Fail(png_structp png, png_const_charp message) {
-  static_cast<State*>(png_get_error_ptr(png))->error = message ? message : "PNG error";
+  static_cast<ReadState*>(png_get_error_ptr(png))->error = message ? message : "PNG error";
   png_longjmp(png, 1);
 }
 
@@ -50,12 +45,6 @@ void ReadBytes(png_structp png, png_bytep out, size_t n) {
   st->next += n;
   st->left -= n;
 }
-
-void AppendBytes(png_structp png, png_bytep data, size_t n) {
-  static_cast<WriteState*>(png_get_io_ptr(png))->out->append(reinterpret_cast<const char*>(data), n);
-}
-
-void FlushNothing(png_structp) {}
 
 // The largest side read; larger pictures are refused rather than allocated.
 constexpr png_uint_32 kMaxSide = 32768;
@@ -92,22 +81,101 @@ bool Read(ReadState& st) {
   return true;
 }
 
-bool Write(WriteState& st, SDL_Surface* s) {
-  if (setjmp(png_jmpbuf(st.png))) return false;
-  png_set_write_fn(st.png, &st, AppendBytes, FlushNothing);
-  png_set_IHDR(st.png, st.info, png_uint_32(s->w), png_uint_32(s->h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Trying every filter on every row and deflating hard cost several times
-  // the rest of a frame. Interface pictures are flat enough that unfiltered
-  // rows at the fastest level come out less than a tenth larger, in a fifth
-  // of the time.
-  png_set_filter(st.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(st.png, Z_BEST_SPEED);
-  png_write_info(st.png, st.info);
-  st.rows.resize(size_t(s->h));
-  for (int y = 0; y < s->h; ++y) st.rows[size_t(y)] = static_cast<png_bytep>(s->pixels) + size_t(y) * size_t(s->pitch);
-  png_write_image(st.png, st.rows.data());
-  png_write_end(st.png, nullptr);
+// Writing ---------------------------------------------------------------------
+// Rows go unfiltered (filter byte 0) and are deflated at the fastest level:
+// interface pictures are flat enough that this comes out less than a tenth
+// larger than trying every filter at level 6, in a fifth of the time. A
+// large picture is cut into bands of rows deflated on threads of their own;
+// each band but the last ends on a byte boundary without closing the
+// stream, so that the bands laid end to end are one deflate stream, and
+// their Adler-32 sums combine into the stream's.
+
+struct Band {
+  int firstRow = 0, rows = 0;
+  bool last = false;
+  std::string deflated;
+  uLong adler = 0;
+  uLong length = 0;  // bytes before deflating
+  bool ok = false;
+};
+
+void DeflateBand(const SDL_Surface* s, Band& band) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  const size_t rowBytes = size_t(s->w) * 4;
+  band.adler = adler32(0, nullptr, 0);
+  band.deflated.resize(deflateBound(&z, uLong((rowBytes + 1) * size_t(band.rows))) + 64);
+  z.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
+  z.avail_out = uInt(band.deflated.size());
+  bool ok = true;
+  for (int r = 0; r < band.rows && ok; ++r) {
+    static const Bytef kNoFilter = 0;
+    const auto* row = static_cast<const Bytef*>(s->pixels) + size_t(band.firstRow + r) * size_t(s->pitch);
+    const bool lastRow = r + 1 == band.rows;
+    band.adler = adler32(band.adler, &kNoFilter, 1);
+    band.adler = adler32(band.adler, row, uInt(rowBytes));
+    z.next_in = const_cast<Bytef*>(&kNoFilter);
+    z.avail_in = 1;
+    ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
+    z.next_in = const_cast<Bytef*>(row);
+    z.avail_in = uInt(rowBytes);
+    const int flush = !lastRow ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+    const int rc = ok ? deflate(&z, flush) : Z_STREAM_ERROR;
+    ok = z.avail_in == 0 && (flush == Z_FINISH ? rc == Z_STREAM_END : rc == Z_OK);
+  }
+  band.length = uLong((rowBytes + 1) * size_t(band.rows));
+  band.deflated.resize(z.total_out);
+  deflateEnd(&z);
+  band.ok = ok;
+}
+
+void PutU32(std::string& out, uint32_t v) {
+  const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+  out.append(b, 4);
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+  PutU32(out, uint32_t(data.size()));
+  const size_t start = out.size();
+  out.append(type, 4);
+  out += data;
+  PutU32(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), uInt(out.size() - start))));
+}
+
+bool Write(const SDL_Surface* s, std::string& out) {
+  // Bands of at least 128 rows and 64k pixels, on at most eight threads.
+  const int byRows = s->h / 128;
+  const int byPixels = int((int64_t(s->w) * s->h) / 65536);
+  const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+  const int count = std::max(1, std::min({byRows, byPixels, cores, 8}));
+  std::vector<Band> bands(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    bands[size_t(i)].firstRow = s->h * i / count;
+    bands[size_t(i)].rows = s->h * (i + 1) / count - bands[size_t(i)].firstRow;
+    bands[size_t(i)].last = i + 1 == count;
+  }
+  std::vector<std::thread> threads;
+  for (size_t i = 1; i < bands.size(); ++i) threads.emplace_back(DeflateBand, s, std::ref(bands[i]));
+  DeflateBand(s, bands[0]);
+  for (auto& t : threads) t.join();
+
+  std::string idat = "\x78\x01";  // a zlib stream with a 32k window, fastest level
+  uLong adler = adler32(0, nullptr, 0);
+  for (const Band& b : bands) {
+    if (!b.ok) return false;
+    idat += b.deflated;
+    adler = adler32_combine(adler, b.adler, z_off_t(b.length));
+  }
+  PutU32(idat, uint32_t(adler));
+
+  std::string header;
+  PutU32(header, uint32_t(s->w));
+  PutU32(header, uint32_t(s->h));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+  out.assign("\x89PNG\r\n\x1a\n", 8);
+  PutChunk(out, "IHDR", header);
+  PutChunk(out, "IDAT", idat);
+  PutChunk(out, "IEND", std::string());
   return true;
 }
 
@@ -122,7 +190,7 @@ SDL_Surface* DecodePngSurface(const void* data, size_t size, std::string* error)
   ReadState st;
   st.next = static_cast<const uint8_t*>(data);
   st.left = size;
-  st.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &st, Fail<ReadState>, IgnoreWarning);
+  st.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &st, Fail, IgnoreWarning);
   if (!st.png) return fail("out of memory");
   st.info = png_create_info_struct(st.png);
   bool ok = st.info && Read(st);
@@ -136,7 +204,7 @@ SDL_Surface* DecodePngSurface(const void* data, size_t size, std::string* error)
 
 bool EncodePngSurface(SDL_Surface* surface, std::string& out, std::string* error) {
   out.clear();
-  if (!surface) {
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
     if (error) *error = "no picture";
     return false;
   }
@@ -148,18 +216,13 @@ bool EncodePngSurface(SDL_Surface* surface, std::string& out, std::string* error
       return false;
     }
   }
-  WriteState st;
-  st.out = &out;
-  st.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &st, Fail<WriteState>, IgnoreWarning);
-  if (st.png) st.info = png_create_info_struct(st.png);
   const bool locked = SDL_MUSTLOCK(rgba) ? SDL_LockSurface(rgba) == 0 : true;
-  bool ok = st.png && st.info && locked && Write(st, rgba);
+  const bool ok = locked && Write(rgba, out);
   if (locked && SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-  if (st.png) png_destroy_write_struct(&st.png, st.info ? &st.info : nullptr);
   if (rgba != surface) SDL_FreeSurface(rgba);
   if (!ok) {
     out.clear();
-    if (error) *error = st.error.empty() ? "out of memory" : st.error;
+    if (error) *error = "cannot compress the picture";
   }
   return ok;
 }

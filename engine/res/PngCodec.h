@@ -9,9 +9,10 @@
 //   reason in *error, when the bytes are no readable PNG.
 //
 //   EncodePngSurface: a surface to an 8-bit RGBA PNG (converted from its
-//   pixel format first when needed). Tuned for speed over size: rows
-//   unfiltered and the fastest deflate level, since screenshots are written
-//   while the game runs.
+//   pixel format first when needed). Tuned for speed over size, since
+//   screenshots are written while the game runs: rows unfiltered, the
+//   fastest deflate level, a large picture deflated in bands on several
+//   threads.
 #include <cstddef>
 #include <string>
 

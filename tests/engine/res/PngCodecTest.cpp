@@ -63,6 +63,33 @@ TEST(PngCodec, RgbaComesBackExactlyWithStraightAlpha) {
   SDL_FreeSurface(out);
 }
 
+TEST(PngCodec, ALargePictureDeflatedInBandsComesBackExactly) {
+  // Large enough to be cut into bands of rows deflated apart.
+  const int w = 700, h = 900;
+  SDL_Surface* in = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  uint32_t x = 12345;
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<uint8_t*>(in->pixels) + y * in->pitch;
+    for (int i = 0; i < w * 4; ++i) {
+      x = x * 1103515245u + 12345u;
+      row[i] = (i / 4) % 50 < 25 ? uint8_t(x >> 24) : uint8_t(y);  // noise beside flat runs
+    }
+  }
+  std::string bytes;
+  ASSERT_TRUE(bw::EncodePngSurface(in, bytes));
+  SDL_Surface* out = bw::DecodePngSurface(bytes.data(), bytes.size());
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(out->w, w);
+  ASSERT_EQ(out->h, h);
+  for (int y = 0; y < h; ++y)
+    ASSERT_EQ(std::memcmp(static_cast<uint8_t*>(in->pixels) + y * in->pitch,
+                          static_cast<uint8_t*>(out->pixels) + y * out->pitch, size_t(w) * 4),
+              0)
+        << "row " << y;
+  SDL_FreeSurface(in);
+  SDL_FreeSurface(out);
+}
+
 TEST(PngCodec, GreyBecomesOpaqueRgb) {
   const uint8_t grey[] = {0, 77, 255};
   EXPECT_EQ(DecodedRow(Write(PNG_FORMAT_GRAY, 3, 1, grey)),
