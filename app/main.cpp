@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   InstallGame();
   bw::GameObject* entry = world.CreateObject("GameEnter");
   world.DontDestroyOnLoad(entry);
-  // Start-up's saves are written once the first frame is shown.
+  // Start-up's saves wait until the first frame has been shown.
   GameEnter::HoldStartupSaves();
   GameEnter* game = entry->AddComponent<GameEnter>();
   if (game->StartupFailed()) return 1;
