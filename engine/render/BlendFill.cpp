@@ -6,18 +6,14 @@
 namespace bw {
 namespace {
 
-// One 8-bit channel at (mask, shift).
-struct Channel {
-  uint32_t mask;
-  int shift;
-};
-
-bool EightBit(const SDL_PixelFormat* f, Channel out[4]) {
+// The shifts of the four channels (red, green, blue, alpha), when each is a
+// whole byte.
+bool EightBit(const SDL_PixelFormat* f, int shifts[4]) {
   const uint32_t masks[4] = {f->Rmask, f->Gmask, f->Bmask, f->Amask};
-  const int shifts[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
+  const int at[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
   for (int i = 0; i < 4; ++i) {
-    if (masks[i] != (0xffu << shifts[i])) return false;
-    out[i] = {masks[i], shifts[i]};
+    if (masks[i] != (0xffu << at[i])) return false;
+    shifts[i] = at[i];
   }
   return true;
 }
@@ -25,8 +21,8 @@ bool EightBit(const SDL_PixelFormat* f, Channel out[4]) {
 }  // namespace
 
 bool BlendFill(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_FRect& f, SDL_Color c) {
-  Channel ch[4];
-  if (!renderer || !surface || surface->format->BytesPerPixel != 4 || !EightBit(surface->format, ch)) return false;
+  int shifts[4];
+  if (!renderer || !surface || surface->format->BytesPerPixel != 4 || !EightBit(surface->format, shifts)) return false;
   // What is queued lies under this fill.
   SDL_RenderFlush(renderer);
   SDL_Rect rect{static_cast<int>(f.x), static_cast<int>(f.y), std::max(static_cast<int>(f.w), 1),
@@ -47,7 +43,7 @@ bool BlendFill(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_FRect& f,
   const unsigned add[4] = {c.r * a / 255u, c.g * a / 255u, c.b * a / 255u, a};
   uint8_t addByByte[4];
   for (int i = 0; i < 4; ++i) {
-    const int byte = ch[i].shift / 8;
+    const int byte = shifts[i] / 8;
     addByByte[SDL_BYTEORDER == SDL_LIL_ENDIAN ? byte : 3 - byte] = static_cast<uint8_t>(add[i]);
   }
   uint8_t addRow[64];

@@ -241,12 +241,11 @@ std::map<std::string, ScriptRunner::Command>& Commands() {
 }  // namespace
 
 // Taps the input field, which must then take the typing focus.
-InputField* ScriptRunner::Focus(const std::string& ref, EventSystem*& es, std::string& why) {
+InputField* ScriptRunner::Focus(const std::string& ref, std::string& why) {
   GameObject* go = Resolve(ref, why);
   if (!go || !Tap(go, ref, why)) return nullptr;
-  es = EventSystem::current();
   auto* field = go->GetComponent<InputField>();
-  if (!es || !field || !field->isFocused()) {
+  if (!EventSystem::current() || !field || !field->isFocused()) {
     why = ref + " did not take the typing focus";
     return nullptr;
   }
@@ -334,9 +333,9 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
   }
   if (cmd == "type") {
     if (!need(1)) return false;
-    EventSystem* es = nullptr;
-    InputField* field = Focus(args[1], es, why);
+    InputField* field = Focus(args[1], why);
     if (!field) return false;
+    EventSystem* es = EventSystem::current();
     es->TextInput(AfterFirstWord(rest));
     es->Key(ITextInputHandler::Key::Enter);
     Step();
@@ -346,9 +345,9 @@ bool ScriptRunner::Exec(const std::vector<std::string>& args, const std::string&
     // Taps the field and presses Backspace until it is empty (the caret
     // goes to the end first), then Enter.
     if (!need(1)) return false;
-    EventSystem* es = nullptr;
-    InputField* field = Focus(args[1], es, why);
+    InputField* field = Focus(args[1], why);
     if (!field) return false;
+    EventSystem* es = EventSystem::current();
     es->Key(ITextInputHandler::Key::End);
     for (size_t n = field->text().size(); n > 0 && !field->text().empty(); --n) es->Key(ITextInputHandler::Key::Backspace);
     es->Key(ITextInputHandler::Key::Enter);

@@ -29,7 +29,6 @@
 #include "engine/render/SoftwareRenderer.h"
 
 namespace bw {
-class EventSystem;
 class InputField;
 
 class ScriptRunner {
@@ -71,7 +70,7 @@ class ScriptRunner {
   bool Exec(const std::vector<std::string>& args, const std::string& rest, std::string& why);
   GameObject* Resolve(const std::string& ref, std::string& why) const;
   bool Tap(GameObject* target, const std::string& ref, std::string& why);
-  InputField* Focus(const std::string& ref, EventSystem*& es, std::string& why);
+  InputField* Focus(const std::string& ref, std::string& why);
   bool Reachable(GameObject* target, const std::string& ref, Vec2& at, std::string& why);
   void Frames(int64_t micros);
 

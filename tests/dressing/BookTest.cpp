@@ -36,11 +36,6 @@ class Book : public GameWorld {
     PlayerDataUtil::FunctionGuid()->push_back(SavedText("1060"));  // the outfit tab's guide was seen
   }
 
-  static void Own(int id) {
-    auto c = Utils::EquipData(std::to_string(id));
-    ASSERT_TRUE(c) << id;
-    PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(c->partID)), c->iconName, std::to_string(id));
-  }
   static void Level(int level) { PlayerDataUtil::Level()->level = level; }
   static int GateLevel(int unlockType) { return JsonDic::dicUnlock.Get(unlockType)->level; }
 

@@ -62,11 +62,6 @@ class Summon : public GameWorld {
   }
   UIMgr& ui() { return UIMgr::g_Ins(); }
   std::shared_ptr<SuitVo> Suit(int id) { return JsonDic::dicSuit.Get(id); }
-  void Own(int id) {
-    auto c = Utils::EquipData(std::to_string(id));
-    ASSERT_TRUE(c);
-    PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(c->partID)), c->iconName, std::to_string(id));
-  }
   // Every piece of the suit but the last `missing`.
   void OwnSuitBut(int suitId, int missing) {
     auto suit = Suit(suitId);

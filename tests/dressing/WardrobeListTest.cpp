@@ -75,11 +75,6 @@ class Wardrobe : public GameWorld {
     list = content->AddComponent<L>();
     list->spineChange = dresser;
   }
-  void Own(const std::string& id) {
-    auto c = Utils::EquipData(id);
-    ASSERT_TRUE(c) << id;
-    PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(c->partID)), c->iconName, id);
-  }
   int IndexOf(const std::string& id) const {
     for (size_t i = 0; i < list->items.size(); ++i)
       if (list->items[i].id == id) return static_cast<int>(i);

@@ -23,10 +23,7 @@ class WinMainBgTest : public GameWorld {
  protected:
   WinMainBg* Open(int step) {
     PlayerDataUtil::Guid(step);
-    for (const char* id : {"10101", "10103", "10105", "10110", "10112"}) {
-      auto c = Utils::EquipData(id);
-      PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(c->partID)), c->iconName, id);
-    }
+    for (const char* id : {"10101", "10103", "10105", "10110", "10112"}) Own(id);
     Core::Managers::UIMgr::g_Ins().ShowWin("WinMainBg");
     Frame();
     bw::GameObject* go = Core::Managers::UIMgr::g_Ins().GetWinComponentByName("WinMainBg");

@@ -18,6 +18,9 @@
 #include "app/services/TAMgr.h"
 #include "app/ui/BaseWin.h"
 #include "app/ui/UIMgr.h"
+#include "app/core/Utils.h"
+#include "data/player/PlayerDataUtil.h"
+#include "data/tables/ClothesVo.h"
 #include "data/player/PlayerData.h"
 #include "data/player/SaveFile.h"
 #include "engine/render/ScriptRunner.h"
@@ -92,6 +95,14 @@ class GameWorld : public TestWorld {
     bw::GameObject* go = At(path);
     return go && go->activeInHierarchy();
   }
+  // Grants the clothes piece as the game grants it (a piece the table does
+  // not hold fails the test).
+  static void Own(const std::string& id) {
+    auto c = Utils::EquipData(id);
+    ASSERT_TRUE(c) << "no clothes " << id;
+    PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(c->partID)), c->iconName, id);
+  }
+  static void Own(int id) { Own(std::to_string(id)); }
   // The text of the toast on screen.
   std::string Toast() { return TextAt("TipsTipView/Bg/des_txt"); }
 

@@ -37,7 +37,7 @@ TEST_F(OperationsReloadTest, EveryKindOfStateSurvivesTheFile) {
   int granted = 0;
   for (const auto& [id, c] : JsonDic::dicClothes) {
     if (granted++ == 12) break;
-    PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(c->partID)), c->iconName, id);
+    Own(id);
   }
   PlayerDataUtil::UpdateSlot("hat_1", "img", "hat", JsonDic::dicClothes.At(1).first);
   PlayerDataUtil::AddEquipColor(501, {"501", "502"}, true);

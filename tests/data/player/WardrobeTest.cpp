@@ -25,10 +25,7 @@ class WardrobeTest : public GameWorld {
     c->iconName = "icon_" + std::to_string(id);
     JsonDic::dicClothes.Set(std::to_string(id), c);
   }
-  static void Grant(int id) {
-    auto c = Utils::EquipData(std::to_string(id));
-    PlayerDataUtil::UpdateEquip(static_cast<Equipe>(Utils::Get_Type(c->partID)), c->iconName, std::to_string(id));
-  }
+  static void Grant(int id) { Own(id); }
   static std::vector<std::string> Ids(const PlayerDataUtil::EquipListT& list) {
     std::vector<std::string> ids;
     if (list)
